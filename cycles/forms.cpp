@@ -1,0 +1,21 @@
+#include "cycles/forms.h"
+
+namespace kavro {
+
+const std::vector<const FormDescription*>& operationForms()
+{
+    static const std::vector<const FormDescription*> forms = {
+        &rectangularPocketForm(),
+    };
+    return forms;
+}
+
+const FormDescription* findForm(std::string_view name)
+{
+    for (const FormDescription* form : operationForms())
+        if (form->name == name)
+            return form;
+    return nullptr;
+}
+
+} // namespace kavro

@@ -1,0 +1,103 @@
+#include "frame/form.h"
+
+#include <utility>
+
+namespace kavro {
+
+namespace checks {
+
+Check zero(int box, std::string message)
+{
+    return {std::move(message), [box](const Values& v) { return v[box] == 0; }, box};
+}
+
+Check positive(int box, std::string message)
+{
+    return {std::move(message), [box](const Values& v) { return v[box] > 0; }};
+}
+
+Check greater(int a, int b, std::string message)
+{
+    return {std::move(message), [a, b](const Values& v) { return v[a] > v[b]; }};
+}
+
+Check equal(int a, int b, std::string message)
+{
+    return {std::move(message), [a, b](const Values& v) { return v[a] == v[b]; }};
+}
+
+Check plane()
+{
+    return {"İŞLEME YAPACAĞINIZ DÜZLEMİ SEÇİN !", [](const Values& v) { return v.planeCode == 0; }};
+}
+
+namespace {
+bool notZeroOrOne(double value) { return value != 0 && value != 1; }
+} // namespace
+
+Check cutDirectionCode()
+{
+    return {"KESME YÖNÜ 0 VEYA 1 OLMALIDIR", [](const Values& v) { return notZeroOrOne(v[CutDirection]); }};
+}
+
+Check coolantCode()
+{
+    return {"SU AÇ 0 VEYA 1 OLMALIDIR. 0=M09 , 1=M08", [](const Values& v) { return notZeroOrOne(v[Coolant]); }};
+}
+
+Check spindleDirectionCode()
+{
+    return {"İŞ MİLİ KOMUTU O VEYA 1 OLMALIDIR. 0=M03 , 1=M04",
+            [](const Values& v) { return notZeroOrOne(v[SpindleDirection]); }};
+}
+
+Check speedRange()
+{
+    return {"İŞ MİLİ DEVİRİ 100 İLE 2000 ARASINDA OLMALIDIR",
+            [](const Values& v) { return !(v[SpindleSpeed] > 100 && v[SpindleSpeed] < 2000); }};
+}
+
+Check speedZero()
+{
+    return zero(SpindleSpeed, "İŞ MİLİ DEVİRİ 0 OLAMAZ");
+}
+
+} // namespace checks
+
+const BoxDesc* FormDescription::findBox(int number) const
+{
+    for (const auto& b : boxes)
+        if (b.number == number)
+            return &b;
+    return nullptr;
+}
+
+std::vector<int> FormDescription::readOrder() const
+{
+    std::vector<int> order;
+    for (const auto& b : boxes)
+        order.push_back(b.number);
+    if (hasCutDirection)
+        order.push_back(CutDirection);
+    order.push_back(Coolant);
+    order.push_back(SpindleDirection);
+    order.push_back(SpindleSpeed);
+    return order;
+}
+
+std::string FormDescription::defaultText(int number) const
+{
+    if (const BoxDesc* b = findBox(number))
+        return b->defaultText ? b->defaultText : "";
+    switch (number) {
+    case CutDirection:
+    case SpindleDirection:
+        return "0";
+    case Coolant:
+        return "1";
+    default:
+        return "";
+    }
+}
+
+} // namespace kavro

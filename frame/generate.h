@@ -1,0 +1,46 @@
+#pragma once
+
+#include "frame/form.h"
+#include "frame/viewer.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace kavro {
+
+// The texts of a form's boxes by box number; a box that is missing reads
+// as its default text.
+using BoxTexts = std::map<int, std::string>;
+
+struct Outcome {
+    enum Kind {
+        Done, // the program is in the pane and both files are written
+        Invalid, // the validation chain refused the click
+        Harmful, // inputs the cycle cannot use were refused
+        FileFailed, // a file step failed
+        LaunchFailed, // the viewer could not be started
+    };
+    Kind kind = Done;
+    std::string message; // the message box's text, for every kind but Done
+    // The output pane's new text, once the sequence has cleared it; unset
+    // when the pane keeps what it had.
+    std::optional<std::string> pane;
+};
+
+// Reads the boxes (texts by number) through input conversion.
+Values convertValues(const FormDescription& form, const BoxTexts& texts, int planeCode);
+
+// Steps up to the refusal of harmful inputs: the validation chain, the
+// sizes, the cycle's own refusals, then the whole program in memory.
+// Returns the program's text, or fills `refusal` and returns nothing.
+std::optional<std::string> buildProgram(const FormDescription& form, const Values& values, Outcome& refusal);
+
+// The whole generate sequence of a click on "G KOD": check, build, then the
+// file steps on `drive` (the folder standing for C:), the read-back into the
+// pane, the program rewrite and, when a starter is given, the viewer launch.
+Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCode,
+                 const std::filesystem::path& drive, ProcessStarter* starter);
+
+} // namespace kavro

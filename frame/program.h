@@ -1,0 +1,83 @@
+#pragma once
+
+#include "frame/number_text.h"
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace kavro {
+
+inline constexpr const char* kTooLongMessage = "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR";
+inline constexpr const char* kNotComputableMessage = "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ";
+
+// Thrown while a program is built in memory when the inputs cannot give a
+// program worth writing: too many lines, or a value that is not a number.
+// The click is refused with the message before any file is touched.
+class ProgramRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A whole program built in memory, line by line, before any file is
+// written. It holds at most `maxLines` lines; one more, or a value that is
+// not finite, refuses the program. Every loop of every cycle writes a line
+// per round, so this bound ends any loop that would not end by itself.
+class Program {
+public:
+    static constexpr std::size_t kMaxLines = 1'000'000;
+
+    explicit Program(std::size_t maxLines = kMaxLines) : maxLines_(maxLines) {}
+
+    // Writes one line: its items back to back, ended by CR LF. Text items
+    // (words, letters, the integer "0") are written as they are; a double is
+    // written as its number text.
+    template <typename... Items>
+    void add(const Items&... items)
+    {
+        if (lines_ == maxLines_)
+            throw ProgramRefused(kTooLongMessage);
+        const std::size_t start = text_.size();
+        try {
+            (item(items), ...);
+        } catch (...) {
+            text_.resize(start);
+            throw;
+        }
+        text_.append("\r\n");
+        ++lines_;
+    }
+
+    const std::string& text() const { return text_; }
+    std::size_t lines() const { return lines_; }
+    // Hands the text over and leaves the program empty.
+    std::string release() { lines_ = 0; return std::move(text_); }
+
+private:
+    void item(std::string_view word) { text_.append(word); }
+    void item(const char* word) { text_.append(word); }
+    void item(const std::string& word) { text_.append(word); }
+    void item(double value)
+    {
+        if (!std::isfinite(value))
+            throw ProgramRefused(kNotComputableMessage);
+        appendNumberText(text_, value);
+    }
+    // Integers are written as text ("0") so that no int is taken for a
+    // coordinate by mistake.
+    template <typename T>
+        requires std::is_integral_v<T>
+    void item(T) = delete;
+
+    std::size_t maxLines_;
+    std::size_t lines_ = 0;
+    std::string text_;
+};
+
+// Coordinate rounding in the short form the cycles use: r(v).
+inline double r(double value) { return roundCoord(value); }
+
+} // namespace kavro

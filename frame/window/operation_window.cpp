@@ -1,0 +1,271 @@
+#include "frame/window/operation_window.h"
+
+#include "frame/generate.h"
+#include "frame/window/services.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace kavro {
+
+namespace {
+
+QString css(Rgb c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
+}
+
+// The parameter diagram: four panels, each an SVG resource, side by side
+// in two rows, on a white ground.
+class Diagram : public QWidget {
+public:
+    Diagram(const std::array<std::string, 4>& panels, QWidget* parent) : QWidget(parent)
+    {
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            const QString path = QStringLiteral(":/diagrams/%1.svg").arg(QString::fromStdString(panels[i]));
+            renderers_[i] = new QSvgRenderer(path, this);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const int halfW = width() / 2, halfH = height() / 2;
+        const QRectF quadrants[4] = {
+            {0.0, 0.0, halfW + 1.0, halfH + 1.0},
+            {halfW - 1.0, 0.0, width() - halfW + 1.0, halfH + 1.0},
+            {0.0, halfH - 1.0, halfW + 1.0, height() - halfH + 1.0},
+            {halfW - 1.0, halfH - 1.0, width() - halfW + 1.0, height() - halfH + 1.0},
+        };
+        for (int i = 0; i < 4; ++i)
+            if (renderers_[i]->isValid())
+                renderers_[i]->render(&painter, quadrants[i]);
+    }
+
+private:
+    QSvgRenderer* renderers_[4] = {};
+};
+
+// A rectangle outline two pixels wide that takes no input.
+class Shape : public QWidget {
+public:
+    Shape(const QRect& r, QWidget* parent) : QWidget(parent)
+    {
+        setGeometry(r);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+QRect twipRect(int x, int y, int w, int h)
+{
+    return {px(x), px(y), px(w), px(h)};
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& tooltip, const QString& text, QRect r)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setToolTip(tooltip);
+    box->setGeometry(r);
+    return box;
+}
+
+constexpr int kStripTop = 5760; // the upper row of the strip, twips
+constexpr int kStripLower = 6120; // its lower row
+
+} // namespace
+
+OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form)
+{
+    setObjectName(QString::fromStdString(form.name));
+    setWindowTitle(QString::fromStdString(form.caption));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(form.background.r, form.background.g, form.background.b));
+    setPalette(pal);
+
+    // The client area holds the outer size less the frame, and at least
+    // the strip of buttons.
+    const QSize client(px(form.width) - 8, px(kStripTop + 615) + 8);
+    if (form.border == Border::Fixed)
+        setFixedSize(client);
+    else
+        resize(client);
+
+    auto* diagram = new Diagram(form.panels, this);
+    diagram->setObjectName(QString::fromStdString(form.diagramName));
+    diagram->setGeometry(twipRect(120, 120, 10455, 5415));
+
+    for (const BoxDesc& b : form.boxes) {
+        QWidget* parentWidget = b.onDiagram ? static_cast<QWidget*>(diagram) : this;
+        boxes_[b.number] = makeBox(parentWidget, QStringLiteral("Text%1").arg(b.number),
+                                   QString::fromUtf8(b.tooltip), QString::fromUtf8(b.defaultText ? b.defaultText : ""),
+                                   twipRect(b.place.x, b.place.y, b.place.w, b.place.h));
+    }
+
+    pane_ = new QPlainTextEdit(this);
+    pane_->setObjectName(QStringLiteral("Text1"));
+    pane_->setGeometry(twipRect(form.paneX, 120, 3855, 5415));
+    pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane_->setStyleSheet(QStringLiteral("background: white;"));
+
+    buildStrip();
+
+    auto* kod = new QPushButton(QStringLiteral("G KOD"), this);
+    kod->setObjectName(QStringLiteral("KOD"));
+    kod->setGeometry(twipRect(form.kodX, kStripTop, 1455, 615));
+    connect(kod, &QPushButton::clicked, this, &OperationWindow::generate);
+
+    auto* back = new QPushButton(QString::fromStdString(form.backCaption), this);
+    back->setObjectName(QStringLiteral("ANAMENU"));
+    back->setGeometry(twipRect(form.backX, kStripTop, 2055, 615));
+    connect(back, &QPushButton::clicked, this, &OperationWindow::backRequested);
+
+    switch (form.opening) {
+    case Opening::Centred:
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(), frameSize().isValid() ? frameSize() : size());
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+        break;
+    case Opening::Fixed:
+        move(px(form.openX), px(form.openY));
+        break;
+    case Opening::WindowSystem:
+        break;
+    }
+}
+
+void OperationWindow::buildStrip()
+{
+    // The plane buttons, one group: none selected when the form opens.
+    struct PlaneButton {
+        const char* name;
+        const char* caption;
+        const char* tooltip;
+        int x, y, w;
+    };
+    static const PlaneButton buttons[5] = {
+        {"G17", "G17 ", "XY DÜZLEMİ +", 240, kStripTop, 735},
+        {"G18ARTI", "G18 ( + )", "XZ DÜZLEMİ +", 1080, kStripTop, 975},
+        {"G18EKSİ", "G18 ( - )", "XZ DÜZLEMİ -", 1080, kStripLower, 975},
+        {"G19ARTI", "G19 ( + )", "YZ DÜZLEMİ +", 2280, kStripTop, 975},
+        {"G19EKSİ", "G19 ( - )", "YZ DÜZLEMİ -", 2280, kStripLower, 975},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const PlaneButton& b = buttons[i];
+        auto* radio = new QRadioButton(QString::fromUtf8(b.caption), this);
+        radio->setObjectName(QString::fromUtf8(b.name));
+        radio->setToolTip(QString::fromUtf8(b.tooltip));
+        radio->setGeometry(twipRect(b.x, b.y, b.w, 255));
+        radio->setStyleSheet(QStringLiteral("background-color: rgb(255,192,255);"));
+        planes_[i] = radio;
+    }
+
+    // The machine fields, each with its label 1320 twips to its left.
+    const Rgb cyan{192, 255, 255}, green{192, 255, 192};
+    struct Field {
+        int number;
+        const char* label;
+        const char* caption;
+        const char* tooltip;
+        int x, y;
+        Rgb colour;
+    };
+    std::vector<Field> fields;
+    if (form_.hasCutDirection) {
+        fields.push_back({CutDirection, "Label1", "KESME YÖNÜ", "0=SAĞ ,1=SOL", 4920, kStripTop, cyan});
+        fields.push_back({Coolant, "Label4", "SU AÇ", "1=SU AÇ", 4920, kStripLower, cyan});
+    } else {
+        fields.push_back({Coolant, "Label4", "SU AÇ", "1=SU AÇ", 4920, kStripTop, cyan});
+    }
+    fields.push_back({SpindleDirection, "Label2", "İŞ MİLİ YÖNÜ", "0=SAĞ DÖN , 1=SOLA DÖN", 7680, kStripTop, green});
+    fields.push_back({SpindleSpeed, "Label3", "İŞ MİLİ DEVİRİ", "S = 100 ~ 2000", 7680, kStripLower, green});
+    for (const Field& f : fields) {
+        auto* label = new QLabel(QString::fromUtf8(f.caption), this);
+        label->setObjectName(QString::fromUtf8(f.label));
+        label->setGeometry(twipRect(f.x - 1320, f.y, 1215, 255));
+        label->setStyleSheet(QStringLiteral("background-color: %1;").arg(css(f.colour)));
+        boxes_[f.number] = makeBox(this, QStringLiteral("Text%1").arg(f.number), QString::fromUtf8(f.tooltip),
+                                   QString::fromStdString(form_.defaultText(f.number)),
+                                   twipRect(f.x, f.y, 1095, 285));
+    }
+
+    auto* plane = new Shape(twipRect(120, 5640, 3255, 855), this);
+    plane->setObjectName(QStringLiteral("Shape1"));
+    auto* first = new Shape(twipRect(3480, 5640, 2655, form_.oneRowFieldFrame ? 495 : 855), this);
+    first->setObjectName(QStringLiteral("Shape2"));
+    auto* second = new Shape(twipRect(6240, 5640, 2655, 855), this);
+    second->setObjectName(QStringLiteral("Shape3"));
+    for (Shape* s : {plane, first, second})
+        s->lower();
+}
+
+QLineEdit* OperationWindow::box(int number) const
+{
+    const auto it = boxes_.find(number);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+QString OperationWindow::paneText() const
+{
+    QString text = pane_->toPlainText();
+    if (text.isEmpty())
+        return text;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text + QStringLiteral("\r\n");
+}
+
+int OperationWindow::planeCode() const
+{
+    for (int i = 0; i < 5; ++i)
+        if (planes_[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+void OperationWindow::setPane(const std::string& text)
+{
+    // The pane shows lines; the program writer's text ends each with CR LF.
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shown.remove(QLatin1Char('\r'));
+    if (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    pane_->setPlainText(shown);
+}
+
+void OperationWindow::generate()
+{
+    BoxTexts texts;
+    for (int number : form_.readOrder())
+        texts[number] = box(number)->text().toStdString();
+    FrameServices& services = frameServices();
+    const Outcome outcome = kavro::generate(form_, texts, planeCode(), services.drive(), services.starter);
+    if (outcome.pane)
+        setPane(*outcome.pane);
+    if (outcome.kind != Outcome::Done && services.messages)
+        services.messages->show(QString::fromStdString(outcome.message));
+}
+
+} // namespace kavro

@@ -1,0 +1,95 @@
+#include "cycles/forms.h"
+#include "frame/window/operation_window.h"
+#include "scripted_services.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kavro::test {
+namespace {
+
+void type(OperationWindow& w, int box, const char* text)
+{
+    QLineEdit* edit = w.box(box);
+    ASSERT_NE(edit, nullptr) << box;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+void click(QWidget& w, const char* name)
+{
+    auto* button = w.findChild<QAbstractButton*>(QString::fromUtf8(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+TEST(OperationWindow, WorkedExampleTypedIntoThePocketForm)
+{
+    ScriptedServices services;
+    OperationWindow w(rectangularPocketForm());
+    w.show();
+    type(w, 2, "40");
+    type(w, 3, "30");
+    type(w, 9, "10");
+    type(w, 7, "8");
+    type(w, 5, "-3");
+    type(w, 4, "2");
+    type(w, 13, "800");
+    click(w, "G17");
+    click(w, "KOD");
+
+    EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join(" | ").toStdString();
+    const QString pane = w.paneText();
+    EXPECT_TRUE(pane.startsWith("G17\r\nM08\r\nM03\r\nS800\r\nG0X0Y0\r\nZ0\r\nG1Z-2F10\r\nG1X7.5F500\r\n")) << pane.toStdString();
+    EXPECT_TRUE(pane.endsWith("G0Z0\r\nM09\r\nM05\r\nM30\r\n%\r\n"));
+    EXPECT_EQ(services.started, (std::vector<std::string>{"wine", "NCPlot.exe", "/ALANTEMIZLEME.TXT"}));
+}
+
+TEST(OperationWindow, FreshFormRefusesWithTheFirstCheck)
+{
+    ScriptedServices services;
+    OperationWindow w(rectangularPocketForm());
+    w.show();
+    EXPECT_EQ(w.planeCode(), 0);
+    click(w, "KOD");
+    EXPECT_EQ(services.messages, QStringList{QString::fromUtf8("HAVUZ BOYU 0 OLAMAZ")});
+    EXPECT_TRUE(w.paneText().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(services.drive() / "ALANTEMIZLEME.TXT"));
+}
+
+TEST(OperationWindow, ControlsCarryTheirNamesTooltipsAndDefaults)
+{
+    ScriptedServices services;
+    OperationWindow w(rectangularPocketForm());
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("DÖRTGEN HAVUZ BOŞALTMA"));
+    const struct {
+        const char* name;
+        const char* tooltip;
+        const char* text;
+    } boxes[] = {
+        {"Text2", "HAVUZUN  BOYU", ""}, {"Text5", "DERİNLİK", "-"},       {"Text4", "DALMA ADIMI", "1"},
+        {"Text6", "İLERLEME", "500"},   {"Text8", "DALMA İLERLEME", "10"}, {"Text11", "0=SAĞ ,1=SOL", "0"},
+        {"Text14", "1=SU AÇ", "1"},     {"Text12", "0=SAĞ DÖN , 1=SOLA DÖN", "0"},
+        {"Text13", "S = 100 ~ 2000", ""},
+    };
+    for (const auto& b : boxes) {
+        auto* edit = w.findChild<QLineEdit*>(b.name);
+        ASSERT_NE(edit, nullptr) << b.name;
+        EXPECT_EQ(edit->toolTip(), QString::fromUtf8(b.tooltip)) << b.name;
+        EXPECT_EQ(edit->text(), QString::fromUtf8(b.text)) << b.name;
+    }
+    for (const char* plane : {"G17", "G18ARTI", "G18EKSİ", "G19ARTI", "G19EKSİ"}) {
+        auto* radio = w.findChild<QRadioButton*>(QString::fromUtf8(plane));
+        ASSERT_NE(radio, nullptr) << plane;
+        EXPECT_FALSE(radio->isChecked());
+    }
+    EXPECT_EQ(w.findChild<QPushButton*>("ANAMENU")->text(), QString::fromUtf8("DÖRTGEN İŞLEMLERİ"));
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+} // namespace
+} // namespace kavro::test
