@@ -69,7 +69,7 @@ File openFile(const std::filesystem::path& path, const char* mode)
 bool writeAndClose(File file, std::string_view data)
 {
     std::FILE* f = file.release();
-    const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    const bool written = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
     const bool closed = std::fclose(f) == 0;
     return written && closed;
 }

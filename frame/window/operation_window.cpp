@@ -97,6 +97,10 @@ OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
 {
     setObjectName(QString::fromStdString(form.name));
     setWindowTitle(QString::fromStdString(form.caption));
+    // The small dialog font the twip layout was drawn for.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(form.background.r, form.background.g, form.background.b));
