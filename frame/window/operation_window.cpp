@@ -106,9 +106,9 @@ OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(form.background.r, form.background.g, form.background.b));
     setPalette(pal);
 
-    // The client area holds the outer size less the frame, and at least
-    // the strip of buttons.
-    const QSize client(px(form.width) - 8, px(kStripTop + 615) + 8);
+    // The client area: the outer width less the side borders; the full
+    // outer height, so that the strip under the diagram shows whole.
+    const QSize client(px(form.width) - 8, px(form.height));
     if (form.border == Border::Fixed)
         setFixedSize(client);
     else
@@ -183,7 +183,8 @@ void OperationWindow::buildStrip()
         radio->setObjectName(QString::fromUtf8(b.name));
         radio->setToolTip(QString::fromUtf8(b.tooltip));
         radio->setGeometry(twipRect(b.x, b.y, b.w, 255));
-        radio->setStyleSheet(QStringLiteral("background-color: rgb(255,192,255);"));
+        radio->setStyleSheet(QStringLiteral("QRadioButton { background-color: rgb(255,192,255); spacing: 2px; }"
+                                            "QRadioButton::indicator { width: 11px; height: 11px; }"));
         planes_[i] = radio;
     }
 
