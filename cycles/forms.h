@@ -9,6 +9,7 @@ namespace kavro {
 
 // Every operation form built so far, each defined beside its cycle.
 const FormDescription& rectangularPocketForm(); // Form8
+const FormDescription& lineHolesForm(); // Form5
 
 const std::vector<const FormDescription*>& operationForms();
 const FormDescription* findForm(std::string_view name);

@@ -1,0 +1,51 @@
+#pragma once
+
+// The peck sequence every hole pattern drills its holes with: explicit
+// moves, no canned drilling cycle and no dwell. A pattern calls start()
+// once, right after the program header, then drill() once for each hole in
+// its drilling order; the full footer follows the last hole.
+
+#include "frame/plane.h"
+#include "frame/program.h"
+
+#include <optional>
+#include <string>
+
+namespace kavro {
+
+inline constexpr const char* kStartBelowDepthMessage = "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ";
+
+// What a hole pattern hands over from its boxes, each as converted.
+struct PeckInputs {
+    double startLevel; // where the tool moves between holes and returns to
+    double finalDepth; // the bottom of every hole
+    double depthStep;  // the depth of one peck, used through its absolute value
+    double feed;       // the positioning moves
+    double plungeFeed; // the plunge moves
+};
+
+// The refusal every hole pattern makes after its validation chain: a start
+// level below the bottom of the holes would run every positioning move
+// through the work piece. A start level at the final depth is allowed.
+std::optional<std::string> refusePeckInputs(const PeckInputs& in);
+
+class PeckSequence {
+public:
+    PeckSequence(const PeckInputs& in, const PlaneSetup& ps, Program& p) : in_(in), ps_(ps), p_(p) {}
+
+    // The start-level retract before the first hole.
+    void start();
+    // One hole at (first axis, second axis): the positioning move at the
+    // feed, the pecks down to the final depth, the start-level retract.
+    void drill(double first, double second);
+
+private:
+    static constexpr double kClearance = 0.5; // chip-break lift above the level reached
+
+    PeckInputs in_;
+    const PlaneSetup& ps_;
+    Program& p_;
+    double level_ = 0; // the depth level
+};
+
+} // namespace kavro
