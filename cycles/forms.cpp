@@ -5,6 +5,7 @@ namespace kavro {
 const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
+        &circleFacingForm(),
         &rectangularPocketForm(),
         &lineHolesForm(),
     };

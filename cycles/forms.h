@@ -8,6 +8,7 @@
 namespace kavro {
 
 // Every operation form built so far, each defined beside its cycle.
+const FormDescription& circleFacingForm(); // Form3
 const FormDescription& rectangularPocketForm(); // Form8
 const FormDescription& lineHolesForm(); // Form5
 

@@ -1,0 +1,57 @@
+#include "cycles/circular/ring.h"
+
+#include <cmath>
+
+namespace kavro::circular {
+
+const char* arcWord(double cutDirection)
+{
+    return cutDirection == 0 ? "G2" : "G3";
+}
+
+void writeRing(Program& p, const PlaneSetup& ps, double radius, double feed, double arcFeed, const char* word)
+{
+    p.add("G1", ps.a1, r(radius), "F", feed);
+    p.add(word, ps.a1, r(radius), ps.c1, -r(radius), ps.c2, "0", "F", arcFeed);
+}
+
+void writeLeadOut(Program& p, const PlaneSetup& ps, double finalRadius, double spacing, double arcFeed,
+                  const char* word)
+{
+    p.add(word, ps.a1, r(finalRadius - spacing), ps.c1, r(-(spacing / 2)), ps.c2, "0", "F", arcFeed);
+}
+
+void centredRingsPath(const Values& v, const PlaneSetup& ps, Program& p, double finalRadius)
+{
+    const double surface = 0;
+    p.add("G0", ps.a1, 0.0, ps.a2, 0.0);
+    p.add(ps.a3, ps.s * surface);
+
+    // The pass count is a double: a huge quotient must not become an int.
+    const double passCount = std::trunc(finalRadius / v[SideStep]) + 1;
+    const double spacing = finalRadius / passCount;
+    const double depthStep = std::fabs(v[DepthStep]);
+    const double finalDepth = v[FinalDepth];
+    const char* word = arcWord(v[CutDirection]);
+
+    double level = surface;
+    do {
+        level -= depthStep;
+        if (level < finalDepth - surface)
+            level = finalDepth;
+        p.add("G1", ps.a3, ps.s * r(level), "F", v[PlungeFeed]);
+
+        // The tolerance lets the last ring land on the final radius although
+        // the sum of spacings may pass it by a rounding error.
+        for (double ring = spacing; ring - finalRadius < 0.0001; ring += spacing)
+            writeRing(p, ps, ring, v[Feed], v[ArcFeed], word);
+
+        writeLeadOut(p, ps, finalRadius, spacing, v[ArcFeed], word);
+        p.add("G0", ps.a3, ps.s * r(level + 0.5));
+        p.add("G0", ps.a1, 0.0, ps.a2, 0.0);
+    } while (level > finalDepth);
+
+    p.add("G0", ps.a3, ps.s * surface);
+}
+
+} // namespace kavro::circular
