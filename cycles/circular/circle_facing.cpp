@@ -5,6 +5,7 @@
 
 #include "cycles/circular/ring.h"
 #include "cycles/forms.h"
+#include "frame/messages.h"
 
 #include <optional>
 #include <string>
@@ -68,15 +69,15 @@ const FormDescription& circleFacingForm()
             {ArcFeed, "DAİREDE İLERLEME", "500", {5040, 360, 975, 375}},
         };
         f.chain = {
-            checks::zero(Diameter, "DAİRENİN ÇAPI 0 OLAMAZ"),
-            checks::zero(FinalDepth, "DERİNLİK DEĞERİ 0 OLAMAZ"),
-            checks::positive(FinalDepth, "DERİNLİK DEĞERİ EKSİ İŞARETLİ OLMALIDIR"),
-            checks::zero(DepthStep, "DERİNLİK ADIMI 0 OLAMAZ"),
-            checks::zero(Tool, "TAKIM ÇAPI 0 OLAMAZ"),
-            checks::zero(SideStep, "YANA ADIM DEĞERİ 0 OLAMAZ"),
-            checks::greater(SideStep, Tool, "YANA ADIM DEĞERİ TAKIM ÇAPINDAN BÜYÜK OLAMAZ"),
-            checks::zero(Feed, "İLERLEME DEĞERİ 0 OLAMAZ"),
-            checks::zero(PlungeFeed, "DALMA İLERLEME DEĞERİ 0 OLAMAZ"),
+            checks::zero(Diameter, msg::kDiameterZero),
+            checks::zero(FinalDepth, msg::kDepthZero),
+            checks::positive(FinalDepth, msg::kDepthAboveZero),
+            checks::zero(DepthStep, msg::kDepthStepZero),
+            checks::zero(Tool, msg::kToolZero),
+            checks::zero(SideStep, msg::kSideStepZero),
+            checks::greater(SideStep, Tool, msg::kSideStepOverTool),
+            checks::zero(Feed, msg::kFeedZero),
+            checks::zero(PlungeFeed, msg::kPlungeFeedZero),
             checks::plane(),
         };
         f.footer = Footer::Full;

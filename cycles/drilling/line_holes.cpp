@@ -4,6 +4,7 @@
 
 #include "cycles/drilling/peck.h"
 #include "cycles/forms.h"
+#include "frame/messages.h"
 
 #include <cmath>
 
@@ -82,12 +83,12 @@ const FormDescription& lineHolesForm()
         f.hasCutDirection = false;
         f.chain = {
             checks::zero(Spacing, "DELİKLER ARASI MESAFE 0 OLAMAZ"),
-            checks::zero(Count, "DELİK SAYISI 0 OLAMAZ"),
-            checks::zero(FinalDepth, "DERİNLİK DEĞERİ 0 OLAMAZ"),
-            checks::positive(FinalDepth, "DERİNLİK DEĞERİ EKSİ İŞARETLİ OLMALIDIR"),
-            checks::zero(DepthStep, "DERİNLİK ADIMI 0 OLAMAZ"),
-            checks::zero(Feed, "İLERLEME DEĞERİ 0 OLAMAZ"),
-            checks::zero(PlungeFeed, "DELME HIZI 0 OLAMAZ"),
+            checks::zero(Count, msg::kHoleCountZero),
+            checks::zero(FinalDepth, msg::kDepthZero),
+            checks::positive(FinalDepth, msg::kDepthAboveZero),
+            checks::zero(DepthStep, msg::kDepthStepZero),
+            checks::zero(Feed, msg::kFeedZero),
+            checks::zero(PlungeFeed, msg::kDrillFeedZero),
             checks::plane(),
         };
         f.footer = Footer::Full;

@@ -3,6 +3,7 @@
 // centre, a lift and a return to the centre on every level.
 
 #include "cycles/forms.h"
+#include "frame/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,21 +107,21 @@ const FormDescription& rectangularPocketForm()
             {PlungeFeed, "DALMA İLERLEME", "10", {8280, 4920, 975, 375}, false},
         };
         f.chain = {
-            checks::zero(Length, "HAVUZ BOYU 0 OLAMAZ"),
-            checks::zero(Width, "HAVUZ ENİ 0 OLAMAZ"),
-            checks::zero(FinalDepth, "DERİNLİK DEĞERİ 0 OLAMAZ"),
-            checks::positive(FinalDepth, "DERİNLİK DEĞERİ EKSİ İŞARETLİ OLMALIDIR"),
-            checks::zero(DepthStep, "DERİNLİK ADIMI 0 OLAMAZ"),
-            checks::zero(Tool, "TAKIM ÇAPI 0 OLAMAZ"),
-            checks::zero(SideStep, "YANA ADIM DEĞERİ 0 OLAMAZ"),
-            checks::greater(SideStep, Tool, "YANA ADIM DEĞERİ TAKIM ÇAPINDAN BÜYÜK OLAMAZ"),
-            checks::zero(Feed, "İLERLEME DEĞERİ 0 OLAMAZ"),
-            checks::zero(PlungeFeed, "DALMA İLERLEME DEĞERİ 0 OLAMAZ"),
+            checks::zero(Length, msg::kLengthZero),
+            checks::zero(Width, msg::kWidthZero),
+            checks::zero(FinalDepth, msg::kDepthZero),
+            checks::positive(FinalDepth, msg::kDepthAboveZero),
+            checks::zero(DepthStep, msg::kDepthStepZero),
+            checks::zero(Tool, msg::kToolZero),
+            checks::zero(SideStep, msg::kSideStepZero),
+            checks::greater(SideStep, Tool, msg::kSideStepOverTool),
+            checks::zero(Feed, msg::kFeedZero),
+            checks::zero(PlungeFeed, msg::kPlungeFeedZero),
             checks::plane(),
-            checks::greater(Tool, Length, "TAKIM ÇAPI HAVUZ BOYUNDAN BÜYÜK OLAMAZ"),
-            checks::greater(Tool, Width, "TAKIM ÇAPI HAVUZ ENİNDEN BÜYÜK OLAMAZ"),
-            checks::equal(Tool, Length, "TAKIM ÇAPI HAVUZ BOYUNA EŞİT OLAMAZ"),
-            checks::equal(Tool, Width, "TAKIM ÇAPI HAVUZ ENİNE EŞİT OLAMAZ"),
+            checks::greater(Tool, Length, msg::kToolOverLength),
+            checks::greater(Tool, Width, msg::kToolOverWidth),
+            checks::equal(Tool, Length, msg::kToolEqualsLength),
+            checks::equal(Tool, Width, msg::kToolEqualsWidth),
         };
         f.footer = Footer::Full;
         f.path = pocketPath;
