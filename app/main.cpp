@@ -1,12 +1,11 @@
-#include "cycles/forms.h"
-#include "frame/window/operation_window.h"
+#include "app/window/window_registry.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    kavro::OperationWindow window(kavro::rectangularPocketForm());
-    window.show();
+    kavro::WindowRegistry windows;
+    windows.start(); // the start window's Load shows the main menu
     return app.exec();
 }
