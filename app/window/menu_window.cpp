@@ -1,6 +1,6 @@
 #include "app/window/menu_window.h"
 
-#include "frame/window/operation_window.h"
+#include "frame/window/form_window.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -16,11 +16,6 @@ namespace {
 // A picture box sized to its tile, twips.
 constexpr int kTileWidth = 2475;
 constexpr int kTileHeight = 2940;
-
-QColor colour(Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
-}
 
 } // namespace
 
@@ -52,17 +47,9 @@ void Tile::mouseReleaseEvent(QMouseEvent* event)
 }
 
 MenuWindow::MenuWindow(const MenuDescription& menu)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), menu_(menu)
+    : QWidget(nullptr, kFormWindowFlags), menu_(menu)
 {
-    setObjectName(QString::fromStdString(menu.name));
-    setWindowTitle(QString::fromStdString(menu.caption));
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour(menu.background));
-    setPalette(pal);
+    setUpFormWindow(*this, menu.name, menu.caption, menu.background);
     // The design's size is the area inside the border; as an outer size the
     // title bar would cut into the button.
     setFixedSize(px(menu.width), px(menu.height));
@@ -99,14 +86,5 @@ Tile* MenuWindow::tile(const std::string& name) const
     return findChild<Tile*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly);
 }
 
-void centreOnScreen(QWidget& window)
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect r(QPoint(), window.frameSize());
-    r.moveCenter(screen->availableGeometry().center());
-    window.move(r.topLeft());
-}
 
 } // namespace kavro

@@ -51,7 +51,4 @@ private:
     const MenuDescription& menu_;
 };
 
-// Moves a window so that it stands in the middle of the screen.
-void centreOnScreen(QWidget& window);
-
 } // namespace kavro

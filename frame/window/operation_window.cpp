@@ -3,24 +3,17 @@
 #include "frame/generate.h"
 #include "frame/window/services.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSvgRenderer>
 
 namespace kavro {
 
 namespace {
-
-QString css(Rgb c)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
-}
 
 // The parameter diagram: four panels, each an SVG resource, side by side
 // in two rows, on a white ground.
@@ -93,18 +86,9 @@ constexpr int kStripLower = 6120; // its lower row
 } // namespace
 
 OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form)
+    : QWidget(parent, kFormWindowFlags), form_(form)
 {
-    setObjectName(QString::fromStdString(form.name));
-    setWindowTitle(QString::fromStdString(form.caption));
-    // The small dialog font the twip layout was drawn for.
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(form.background.r, form.background.g, form.background.b));
-    setPalette(pal);
+    setUpFormWindow(*this, form.name, form.caption, form.background);
 
     // The client area: the outer width less the side borders; the full
     // outer height, so that the strip under the diagram shows whole.
@@ -147,11 +131,7 @@ OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
 
     switch (form.opening) {
     case Opening::Centred:
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(), frameSize().isValid() ? frameSize() : size());
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
+        centreOnScreen(*this);
         break;
     case Opening::Fixed:
         move(px(form.openX), px(form.openY));
@@ -211,7 +191,7 @@ void OperationWindow::buildStrip()
         auto* label = new QLabel(QString::fromUtf8(f.caption), this);
         label->setObjectName(QString::fromUtf8(f.label));
         label->setGeometry(twipRect(f.x - 1320, f.y, 1215, 255));
-        label->setStyleSheet(QStringLiteral("background-color: %1;").arg(css(f.colour)));
+        label->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(f.colour).name()));
         boxes_[f.number] = makeBox(this, QStringLiteral("Text%1").arg(f.number), QString::fromUtf8(f.tooltip),
                                    QString::fromStdString(form_.defaultText(f.number)),
                                    twipRect(f.x, f.y, 1095, 285));

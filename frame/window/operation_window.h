@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/form.h"
+#include "frame/window/form_window.h"
 
 #include <QWidget>
 
@@ -44,8 +45,5 @@ private:
     QRadioButton* planes_[5] = {};
     QPlainTextEdit* pane_ = nullptr;
 };
-
-// Twips to pixels at 96 dots per inch.
-constexpr int px(int twips) { return twips / 15; }
 
 } // namespace kavro
