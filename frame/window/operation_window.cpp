@@ -1,12 +1,12 @@
 #include "frame/window/operation_window.h"
 
 #include "frame/generate.h"
+#include "frame/window/program_pane.h"
 #include "frame/window/services.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgRenderer>
@@ -109,13 +109,9 @@ OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
                                    twipRect(b.place.x, b.place.y, b.place.w, b.place.h));
     }
 
-    pane_ = new QPlainTextEdit(this);
+    pane_ = new ProgramPane(this);
     pane_->setObjectName(QStringLiteral("Text1"));
     pane_->setGeometry(twipRect(form.paneX, 120, 3855, 5415));
-    pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pane_->setStyleSheet(QStringLiteral("background: white;"));
 
     buildStrip();
 
@@ -215,11 +211,7 @@ QLineEdit* OperationWindow::box(int number) const
 
 QString OperationWindow::paneText() const
 {
-    QString text = pane_->toPlainText();
-    if (text.isEmpty())
-        return text;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text + QStringLiteral("\r\n");
+    return pane_->text();
 }
 
 int OperationWindow::planeCode() const
@@ -232,12 +224,7 @@ int OperationWindow::planeCode() const
 
 void OperationWindow::setPane(const std::string& text)
 {
-    // The pane shows lines; the program writer's text ends each with CR LF.
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    shown.remove(QLatin1Char('\r'));
-    if (shown.endsWith(QLatin1Char('\n')))
-        shown.chop(1);
-    pane_->setPlainText(shown);
+    pane_->setProgramText(text);
 }
 
 void OperationWindow::generate()

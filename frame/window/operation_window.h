@@ -8,10 +8,11 @@
 #include <map>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 
 namespace kavro {
+
+class ProgramPane;
 
 // The window of one operation form, built from its description: the
 // parameter diagram with the boxes over it, the plane buttons and machine
@@ -43,7 +44,7 @@ private:
     const FormDescription& form_;
     std::map<int, QLineEdit*> boxes_;
     QRadioButton* planes_[5] = {};
-    QPlainTextEdit* pane_ = nullptr;
+    ProgramPane* pane_ = nullptr;
 };
 
 } // namespace kavro
