@@ -4,11 +4,6 @@
 
 namespace kavro::circular {
 
-const char* arcWord(double cutDirection)
-{
-    return cutDirection == 0 ? "G2" : "G3";
-}
-
 void writeRing(Program& p, const PlaneSetup& ps, double radius, double feed, double arcFeed, const char* word)
 {
     p.add("G1", ps.a1, r(radius), "F", feed);
@@ -30,15 +25,9 @@ void centredRingsPath(const Values& v, const PlaneSetup& ps, Program& p, double 
     // The pass count is a double: a huge quotient must not become an int.
     const double passCount = std::trunc(finalRadius / v[SideStep]) + 1;
     const double spacing = finalRadius / passCount;
-    const double depthStep = std::fabs(v[DepthStep]);
-    const double finalDepth = v[FinalDepth];
     const char* word = arcWord(v[CutDirection]);
 
-    double level = surface;
-    do {
-        level -= depthStep;
-        if (level < finalDepth - surface)
-            level = finalDepth;
+    cutLevels(surface, v[DepthStep], v[FinalDepth], [&](double level) {
         p.add("G1", ps.a3, ps.s * r(level), "F", v[PlungeFeed]);
 
         // The tolerance lets the last ring land on the final radius although
@@ -47,9 +36,9 @@ void centredRingsPath(const Values& v, const PlaneSetup& ps, Program& p, double 
             writeRing(p, ps, ring, v[Feed], v[ArcFeed], word);
 
         writeLeadOut(p, ps, finalRadius, spacing, v[ArcFeed], word);
-        p.add("G0", ps.a3, ps.s * r(level + 0.5));
+        p.add("G0", ps.a3, ps.s * r(level + kRetractClearance));
         p.add("G0", ps.a1, 0.0, ps.a2, 0.0);
-    } while (level > finalDepth);
+    });
 
     p.add("G0", ps.a3, ps.s * surface);
 }

@@ -6,6 +6,7 @@
 #include "frame/form.h"
 #include "frame/plane.h"
 #include "frame/program.h"
+#include "frame/tool_path.h"
 
 namespace kavro::circular {
 
@@ -20,9 +21,6 @@ enum Box : int {
     Tool = 9,
     ArcFeed = 10,
 };
-
-// "G2" for cut direction 0, "G3" for every other value.
-const char* arcWord(double cutDirection);
 
 // A ring: the step-over along the first axis out to the radius, then the
 // full circle about the work origin that ends where it starts.

@@ -1,6 +1,6 @@
 #include "cycles/drilling/peck.h"
 
-#include <cmath>
+#include "frame/tool_path.h"
 
 namespace kavro {
 
@@ -13,26 +13,19 @@ std::optional<std::string> refusePeckInputs(const PeckInputs& in)
 
 void PeckSequence::start()
 {
-    level_ = in_.startLevel;
-    p_.add("G0", ps_.a3, ps_.s * r(level_));
+    p_.add("G0", ps_.a3, ps_.s * r(in_.startLevel));
 }
 
 void PeckSequence::drill(double first, double second)
 {
     p_.add("G1", ps_.a1, r(first), ps_.a2, r(second), "F", in_.feed);
-    const double step = std::fabs(in_.depthStep);
-    // Each peck's level comes from the previous one by one subtraction, and
-    // every hole ends with a peck at the final depth. A step too small to
-    // lower the level never ends here: the program's line bound refuses it.
-    do {
-        level_ -= step;
-        if (level_ < in_.finalDepth)
-            level_ = in_.finalDepth;
-        p_.add("G1", ps_.a3, ps_.s * level_, "F", in_.plungeFeed);
-        p_.add("G0", ps_.a3, ps_.s * r(level_ + kClearance));
-    } while (level_ > in_.finalDepth);
-    level_ = in_.startLevel;
-    p_.add("G0", ps_.a3, ps_.s * r(level_));
+    // The pecks from the start level down, every hole ending with a peck at
+    // the final depth; the plunge is written unrounded.
+    cutLevels(in_.startLevel, in_.depthStep, in_.finalDepth, [&](double level) {
+        p_.add("G1", ps_.a3, ps_.s * level, "F", in_.plungeFeed);
+        p_.add("G0", ps_.a3, ps_.s * r(level + kRetractClearance));
+    });
+    p_.add("G0", ps_.a3, ps_.s * r(in_.startLevel));
 }
 
 } // namespace kavro

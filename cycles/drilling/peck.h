@@ -40,12 +40,9 @@ public:
     void drill(double first, double second);
 
 private:
-    static constexpr double kClearance = 0.5; // chip-break lift above the level reached
-
     PeckInputs in_;
     const PlaneSetup& ps_;
     Program& p_;
-    double level_ = 0; // the depth level
 };
 
 } // namespace kavro

@@ -4,6 +4,7 @@
 
 #include "cycles/forms.h"
 #include "frame/messages.h"
+#include "frame/tool_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,42 +38,34 @@ void pocketPath(const Values& v, const PlaneSetup& ps, Program& p)
     const double widthSpacing = halfWidth / passCount;
     // The lead-out half circle stays inside a narrow pocket.
     const double arcRadius = std::min(lengthSpacing / 2, halfWidth);
-    const double depthStep = std::fabs(v[DepthStep]);
-    const double finalDepth = v[FinalDepth];
     const double cut = v[CutDirection];
-    const char* arcWord = cut == 0 ? "G2" : "G3";
+    const char* word = arcWord(cut);
 
-    double level = 0; // the surface
-    do {
-        level -= depthStep;
-        if (level < finalDepth)
-            level = finalDepth;
+    cutLevels(0.0, v[DepthStep], v[FinalDepth], [&](double level) {
         p.add("G1", ps.a3, ps.s * r(level), "F", v[PlungeFeed]);
 
         double ringLength = lengthSpacing;
         double ringWidth = widthSpacing;
         while (ringLength - halfLength < 0.0001) {
             p.add("G1", ps.a1, r(ringLength), "F", v[Feed]);
-            if (cut == 0) { // clockwise seen from +Z
-                p.add(ps.a2, r(-ringWidth));
+            if (cut == 0 || cut == 1) {
+                // Cut direction 0 turns clockwise seen from +Z (first side
+                // toward -A2), 1 counter-clockwise; any other value cuts
+                // no ring sides.
+                const double side = cut == 0 ? -ringWidth : ringWidth;
+                p.add(ps.a2, r(side));
                 p.add(ps.a1, r(-ringLength));
-                p.add(ps.a2, r(ringWidth));
-                p.add(ps.a1, r(ringLength));
-                p.add(ps.a2, r(0));
-            } else if (cut == 1) { // counter-clockwise
-                p.add(ps.a2, r(ringWidth));
-                p.add(ps.a1, r(-ringLength));
-                p.add(ps.a2, r(-ringWidth));
+                p.add(ps.a2, r(-side));
                 p.add(ps.a1, r(ringLength));
                 p.add(ps.a2, r(0));
             }
             ringLength += lengthSpacing;
             ringWidth += widthSpacing;
         }
-        p.add(arcWord, ps.a1, r(halfLength - 2 * arcRadius), ps.c1, r(-arcRadius), ps.c2, "0");
-        p.add("G0", ps.a3, ps.s * r(level + 0.5));
+        p.add(word, ps.a1, r(halfLength - 2 * arcRadius), ps.c1, r(-arcRadius), ps.c2, "0");
+        p.add("G0", ps.a3, ps.s * r(level + kRetractClearance));
         p.add("G0", ps.a1, r(0), ps.a2, r(0));
-    } while (level > finalDepth);
+    });
 
     p.add("G0", ps.a3, ps.s * 0.0);
 }

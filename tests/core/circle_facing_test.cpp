@@ -9,16 +9,12 @@ namespace {
 
 const FormDescription& facing() { return circleFacingForm(); }
 
-using Changes = std::vector<std::pair<int, const char*>>;
-
 // The worked example's boxes; each case changes what it names.
 BoxTexts example(const Changes& changes = {})
 {
-    BoxTexts t = boxes({{5, "-2"}, {4, "1"}, {2, "40"}, {9, "10"}, {7, "8"}, {6, "100"}, {8, "10"}, {10, "500"},
-                        {11, "0"}, {14, "1"}, {12, "0"}, {13, "1000"}});
-    for (const auto& [n, text] : changes)
-        t[n] = text;
-    return t;
+    return changed(boxes({{5, "-2"}, {4, "1"}, {2, "40"}, {9, "10"}, {7, "8"}, {6, "100"}, {8, "10"}, {10, "500"},
+                        {11, "0"}, {14, "1"}, {12, "0"}, {13, "1000"}}),
+                   changes);
 }
 
 const std::string kExample =

@@ -9,18 +9,14 @@ namespace {
 
 const FormDescription& lineHoles() { return lineHolesForm(); }
 
-using Changes = std::vector<std::pair<int, const char*>>;
-
 // The worked example's boxes: start level 2, final depth -3, depth step 2,
 // hole spacing 20, direction angle 30, hole count 3, feed 2000, plunge
 // feed 10, coolant 1, spindle 0, speed 800. Each case changes what it names.
 BoxTexts example(const Changes& changes = {})
 {
-    BoxTexts t = boxes({{7, "2"}, {5, "-3"}, {4, "2"}, {2, "20"}, {3, "30"}, {9, "3"}, {6, "2000"}, {8, "10"},
-                        {14, "1"}, {12, "0"}, {13, "800"}});
-    for (const auto& [n, text] : changes)
-        t[n] = text;
-    return t;
+    return changed(boxes({{7, "2"}, {5, "-3"}, {4, "2"}, {2, "20"}, {3, "30"}, {9, "3"}, {6, "2000"}, {8, "10"},
+                        {14, "1"}, {12, "0"}, {13, "800"}}),
+                   changes);
 }
 
 const char* kExample =

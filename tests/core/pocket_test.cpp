@@ -11,13 +11,11 @@ namespace {
 const FormDescription& pocket() { return rectangularPocketForm(); }
 
 // The worked example's boxes; each case changes what it names.
-BoxTexts example(std::initializer_list<std::pair<int, const char*>> changes = {})
+BoxTexts example(const Changes& changes = {})
 {
-    BoxTexts t = boxes({{2, "40"}, {3, "30"}, {9, "10"}, {7, "8"}, {5, "-3"}, {4, "2"}, {6, "500"}, {8, "10"},
-                        {11, "0"}, {14, "1"}, {12, "0"}, {13, "800"}});
-    for (const auto& [n, text] : changes)
-        t[n] = text;
-    return t;
+    return changed(boxes({{2, "40"}, {3, "30"}, {9, "10"}, {7, "8"}, {5, "-3"}, {4, "2"}, {6, "500"}, {8, "10"},
+                        {11, "0"}, {14, "1"}, {12, "0"}, {13, "800"}}),
+                   changes);
 }
 
 const char* kExample =
@@ -73,10 +71,7 @@ TEST(RectangularPocket, VariantsOfTheWorkedExample)
     };
     for (const auto& v : table) {
         TempDrive drive;
-        BoxTexts texts = example();
-        for (const auto& [n, text] : v.changes)
-            texts[n] = text;
-        const Outcome o = generate(pocket(), texts, v.plane, drive.path(), nullptr);
+        const Outcome o = generate(pocket(), example(v.changes), v.plane, drive.path(), nullptr);
         ASSERT_EQ(o.kind, Outcome::Done) << v.name << ": " << o.message;
         EXPECT_NE(o.pane->find(programText(v.contains)), std::string::npos) << v.name << "\n" << *o.pane;
     }
@@ -147,10 +142,7 @@ TEST(RectangularPocket, RefusalsInChainOrderLeaveEverythingAsItWas)
     const std::string program = readFile(drive.programFile());
     const std::string batch = readFile(drive.batchFile());
     for (const auto& r : table) {
-        BoxTexts texts = example();
-        for (const auto& [n, text] : r.changes)
-            texts[n] = text;
-        const Outcome o = generate(pocket(), texts, r.plane, drive.path(), nullptr);
+        const Outcome o = generate(pocket(), example(r.changes), r.plane, drive.path(), nullptr);
         EXPECT_EQ(o.kind, r.kind) << r.message;
         EXPECT_EQ(o.message, r.message);
         EXPECT_FALSE(o.pane.has_value()) << r.message;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kavro::test {
 
@@ -58,6 +60,16 @@ inline BoxTexts boxes(std::initializer_list<std::pair<int, const char*>> pairs)
     for (const auto& [n, text] : pairs)
         t[n] = text;
     return t;
+}
+
+// Box changes a case makes to a base set of texts.
+using Changes = std::vector<std::pair<int, const char*>>;
+
+inline BoxTexts changed(BoxTexts texts, const Changes& changes)
+{
+    for (const auto& [n, text] : changes)
+        texts[n] = text;
+    return texts;
 }
 
 } // namespace kavro::test
