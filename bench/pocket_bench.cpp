@@ -26,7 +26,7 @@ int runOnce(long targetLines, const std::filesystem::path& drive)
         {6, "500"}, {8, "10"}, {13, "800"},
     };
     const auto start = std::chrono::steady_clock::now();
-    const kavro::Outcome outcome = kavro::generate(kavro::rectangularPocketForm(), texts, 1, drive, nullptr);
+    const kavro::Outcome outcome = kavro::generate(kavro::rectangular::pocketForm(), texts, 1, drive, nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (outcome.kind != kavro::Outcome::Done) {
         std::printf("%ld lines: refused: %s\n", targetLines, outcome.message.c_str());

@@ -30,7 +30,7 @@ void click(QWidget& w, const char* name)
 TEST(OperationWindow, WorkedExampleTypedIntoThePocketForm)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     w.show();
     type(w, 2, "40");
     type(w, 3, "30");
@@ -52,7 +52,7 @@ TEST(OperationWindow, WorkedExampleTypedIntoThePocketForm)
 TEST(OperationWindow, FreshFormRefusesWithTheFirstCheck)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     w.show();
     EXPECT_EQ(w.planeCode(), 0);
     click(w, "KOD");
@@ -64,7 +64,7 @@ TEST(OperationWindow, FreshFormRefusesWithTheFirstCheck)
 TEST(OperationWindow, ControlsCarryTheirNamesTooltipsAndDefaults)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("DÖRTGEN HAVUZ BOŞALTMA"));
     const struct {
         const char* name;
