@@ -5,9 +5,9 @@ namespace kavro {
 const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
-        &circleFacingForm(),
-        &rectangularPocketForm(),
-        &lineHolesForm(),
+        &circular::circleFacingForm(),
+        &rectangular::pocketForm(),
+        &drilling::lineHolesForm(),
     };
     return forms;
 }

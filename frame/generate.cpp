@@ -47,15 +47,6 @@ void writeFooter(Footer footer, Program& p)
     p.add("%");
 }
 
-std::string negativeMessage(const std::string& zeroMessage)
-{
-    const std::string zero = " 0 OLAMAZ";
-    if (zeroMessage.size() >= zero.size() &&
-        zeroMessage.compare(zeroMessage.size() - zero.size(), zero.size(), zero) == 0)
-        return zeroMessage.substr(0, zeroMessage.size() - zero.size()) + " EKSİ OLAMAZ";
-    return zeroMessage;
-}
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -160,22 +151,19 @@ bool readBack(const std::filesystem::path& path, std::string& pane)
 std::optional<std::string> buildProgram(const FormDescription& form, const Values& v, Outcome& refusal)
 {
     for (const Check& check : form.chain) {
-        if (check.fails(v)) {
+        if (check.refuses(v)) {
             refusal = {Outcome::Invalid, check.message, std::nullopt};
             return std::nullopt;
         }
     }
-    for (const Check& check : form.chain) {
-        if (check.zeroBox == 0)
-            continue;
-        const BoxDesc* box = form.findBox(check.zeroBox);
-        if (box && box->size && v[check.zeroBox] < 0) {
-            refusal = {Outcome::Harmful, negativeMessage(check.message), std::nullopt};
+    for (const NegativeSize& size : form.negativeSizes) {
+        if (v[size.box] < 0) {
+            refusal = {Outcome::Harmful, size.message, std::nullopt};
             return std::nullopt;
         }
     }
-    if (form.extraRefusal) {
-        if (auto message = form.extraRefusal(v)) {
+    if (form.refusal) {
+        if (auto message = form.refusal(v)) {
             refusal = {Outcome::Harmful, *message, std::nullopt};
             return std::nullopt;
         }

@@ -8,7 +8,7 @@
 namespace kavro::test {
 namespace {
 
-const FormDescription& pocket() { return rectangularPocketForm(); }
+const FormDescription& pocket() { return rectangular::pocketForm(); }
 
 // The worked example's boxes; each case changes what it names.
 BoxTexts example(const Changes& changes = {})

@@ -31,7 +31,7 @@ void click(QWidget& w, const char* name)
 TEST(OperationWindow, WorkedExampleTypedIntoThePocketForm)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     w.show();
     type(w, 2, "40");
     type(w, 3, "30");
@@ -77,7 +77,7 @@ TEST(OperationWindow, MissingViewerIsOneMessageAfterThePaneIsFilled)
 TEST(OperationWindow, FreshFormRefusesWithTheFirstCheck)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     w.show();
     EXPECT_EQ(w.planeCode(), 0);
     click(w, "KOD");
@@ -89,7 +89,7 @@ TEST(OperationWindow, FreshFormRefusesWithTheFirstCheck)
 TEST(OperationWindow, ControlsCarryTheirNamesTooltipsAndDefaults)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("DÖRTGEN HAVUZ BOŞALTMA"));
     const struct {
         const char* name;
