@@ -50,7 +50,7 @@ std::size_t batchSize()
 std::string exampleProgram()
 {
     TempDrive drive;
-    const Outcome o = generate(rectangularPocketForm(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(rectangular::pocketForm(), example(), 1, drive.path(), nullptr);
     return o.pane.value_or("");
 }
 
@@ -73,7 +73,7 @@ TEST(FileSteps, WriteThatGivesOutPartWayLeavesNoCutOffFile)
     for (const auto& row : table) {
         TempDrive drive;
         NoStart starter;
-        const Outcome o = generate(rectangularPocketForm(), example(), 1, drive.path(), &starter,
+        const Outcome o = generate(rectangular::pocketForm(), example(), 1, drive.path(), &starter,
                                    GivingOut{row.budget, ENOSPC});
         EXPECT_EQ(o.kind, Outcome::FileFailed) << row.name;
         EXPECT_FALSE(starter.started) << row.name;
@@ -105,7 +105,7 @@ TEST(FileSteps, CommonCausesAreNamedBesideThePath)
     for (const auto& row : table) {
         TempDrive drive;
         const Outcome o =
-            generate(rectangularPocketForm(), example(), 1, drive.path(), nullptr, GivingOut{batchSize(), row.error});
+            generate(rectangular::pocketForm(), example(), 1, drive.path(), nullptr, GivingOut{batchSize(), row.error});
         const std::string cause = row.cause ? std::string(" (") + row.cause + ")" : "";
         EXPECT_EQ(o.message, "PROGRAM DOSYASI YAZILAMADI" + cause + ": " + drive.programFile().string()) << row.error;
         EXPECT_FALSE(std::filesystem::exists(drive.programFile())) << row.error;

@@ -126,7 +126,7 @@ TEST(ViewerBatch, MissingViewerIsReportedAfterTheFilesAreWritten)
         row.arrange(drive);
         RecordingStarter starter;
         const Outcome o =
-            generate(rectangularPocketForm(),
+            generate(rectangular::pocketForm(),
                      boxes({{2, "40"}, {3, "30"}, {9, "10"}, {7, "8"}, {5, "-3"}, {4, "2"}, {13, "800"}}), 1, drive,
                      &starter);
         EXPECT_EQ(o.kind, Outcome::LaunchFailed) << row.name;

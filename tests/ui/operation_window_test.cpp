@@ -54,7 +54,7 @@ TEST(OperationWindow, MissingViewerIsOneMessageAfterThePaneIsFilled)
 {
     ScriptedServices services;
     std::filesystem::remove(services.viewer());
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     w.show();
     type(w, 2, "40");
     type(w, 3, "30");
