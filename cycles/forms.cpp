@@ -8,6 +8,7 @@ const std::vector<const FormDescription*>& operationForms()
         &circular::circleFacingForm(),
         &rectangular::pocketForm(),
         &drilling::lineHolesForm(),
+        &drilling::circleHolesForm(),
     };
     return forms;
 }
