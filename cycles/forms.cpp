@@ -7,7 +7,9 @@ const std::vector<const FormDescription*>& operationForms()
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
         &rectangular::pocketForm(),
+        &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
+        &drilling::circleHolesForm(),
     };
     return forms;
 }

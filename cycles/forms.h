@@ -8,6 +8,7 @@
 // Every operation form built so far, each defined beside its cycle.
 namespace kavro::rectangular {
 const FormDescription& pocketForm(); // Form8
+const FormDescription& stripFacingForm(); // Form9
 } // namespace kavro::rectangular
 
 namespace kavro::circular {
@@ -16,6 +17,7 @@ const FormDescription& circleFacingForm(); // Form3
 
 namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
+const FormDescription& circleHolesForm(); // Form6
 } // namespace kavro::drilling
 
 namespace kavro {
