@@ -7,6 +7,7 @@ const std::vector<const FormDescription*>& operationForms()
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
         &rectangular::pocketForm(),
+        &rectangular::slotForm(),
         &drilling::lineHolesForm(),
     };
     return forms;

@@ -8,6 +8,7 @@
 // Every operation form built so far, each defined beside its cycle.
 namespace kavro::rectangular {
 const FormDescription& pocketForm(); // Form8
+const FormDescription& slotForm(); // Form19
 } // namespace kavro::rectangular
 
 namespace kavro::circular {

@@ -13,8 +13,6 @@
 
 namespace kavro::drilling {
 
-inline constexpr const char* kStartBelowDepthMessage = "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ";
-
 // What a hole pattern hands over from its boxes, each as converted.
 struct PeckInputs {
     double startLevel; // where the tool moves between holes and returns to
