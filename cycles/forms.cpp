@@ -8,7 +8,9 @@ const std::vector<const FormDescription*>& operationForms()
         &circular::circleFacingForm(),
         &rectangular::pocketForm(),
         &rectangular::slotForm(),
+        &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
+        &drilling::circleHolesForm(),
     };
     return forms;
 }

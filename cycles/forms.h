@@ -9,6 +9,7 @@
 namespace kavro::rectangular {
 const FormDescription& pocketForm(); // Form8
 const FormDescription& slotForm(); // Form19
+const FormDescription& stripFacingForm(); // Form9
 } // namespace kavro::rectangular
 
 namespace kavro::circular {
@@ -17,6 +18,7 @@ const FormDescription& circleFacingForm(); // Form3
 
 namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
+const FormDescription& circleHolesForm(); // Form6
 } // namespace kavro::drilling
 
 namespace kavro {
