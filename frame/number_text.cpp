@@ -13,7 +13,57 @@ double roundCoord(double value)
     return std::nearbyint(value * 1000.0) / 1000.0;
 }
 
+namespace {
+
+// Writes n / 1000 for a whole number n of thousandths, |n| < 10^15: the
+// whole part, then up to three decimals without their trailing zeros.
+void appendThousandths(std::string& out, long long n)
+{
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    unsigned fraction = static_cast<unsigned>(u % 1000);
+    u /= 1000;
+    if (fraction != 0) {
+        int decimals = 3;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --decimals;
+        }
+        for (int i = 0; i < decimals; ++i, fraction /= 10)
+            *--p = static_cast<char>('0' + fraction % 10);
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0)
+        *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+} // namespace
+
 void appendNumberText(std::string& out, double value)
+{
+    // When value x 1000 comes out a whole number n below 10^15, the value
+    // lies within one part in 2^53 of n / 1000, far closer than half a unit
+    // of its 15th digit: its 15 significant digits are those of n / 1000.
+    // The negative zero gives n = 0 and so "0".
+    const double thousandths = value * 1000.0;
+    if (std::fabs(thousandths) < 1e15) {
+        const auto n = static_cast<long long>(thousandths);
+        if (static_cast<double>(n) == thousandths) {
+            appendThousandths(out, n);
+            return;
+        }
+    }
+    appendGeneralNumberText(out, value);
+}
+
+void appendGeneralNumberText(std::string& out, double value)
 {
     if (value == 0.0) { // also the negative zero
         out.push_back('0');

@@ -13,7 +13,13 @@ double roundCoord(double value);
 // 15 significant digits, no trailing zeros, no point for whole numbers, a
 // leading zero below 1, zero of either sign written "0", never an exponent.
 // The value must be finite. Appends to `out` to keep line building cheap.
+// A whole number of thousandths (a rounded coordinate, a whole feed) is
+// written by integer arithmetic; every other value takes the general path.
 void appendNumberText(std::string& out, double value);
 std::string numberText(double value);
+
+// The general path alone: the value's 15 significant digits, laid out as
+// plain decimal text. appendNumberText gives the same text for every value.
+void appendGeneralNumberText(std::string& out, double value);
 
 } // namespace kavro
