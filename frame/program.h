@@ -2,7 +2,6 @@
 
 #include "frame/number_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -31,10 +30,10 @@ class Program {
 public:
     static constexpr std::size_t kMaxLines = 1'000'000;
 
-    // Room for lines of up to 64 bytes is set aside at once: only the part
+    // Sets aside room for lines of up to 64 bytes at once: only the part
     // that is written takes memory, and the text never moves while it grows
     // to that size.
-    explicit Program(std::size_t maxLines = kMaxLines) : maxLines_(maxLines) { text_.reserve(std::min(maxLines, kMaxLines) * 64); }
+    explicit Program(std::size_t maxLines = kMaxLines);
 
     // Writes one line: its items back to back, ended by CR LF. Text items
     // (words, letters, the integer "0") are written as they are; a double is
