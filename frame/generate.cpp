@@ -81,10 +81,28 @@ bool writeAndClose(File file, std::string_view data)
     return written && closed;
 }
 
+// Whether the text is the pane's text already: no blank, and every line
+// ended by CR LF, as the program writer writes it. One pass of plain
+// comparisons, which the compiler does many bytes at a time.
+bool isPaneText(const std::string& text)
+{
+    if (text.empty())
+        return true;
+    if (text.back() != '\n')
+        return false;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned odd = t[0] == ' ' || t[0] == '\n';
+    for (std::size_t i = 1; i < text.size(); ++i)
+        odd |= static_cast<unsigned>(t[i] == ' ') | (static_cast<unsigned>(t[i] == '\n') & (t[i - 1] != '\r'));
+    return odd == 0;
+}
+
 } // namespace
 
 void toPaneText(std::string& text)
 {
+    if (isPaneText(text))
+        return;
     std::size_t w = 0; // end of the pane's text so far
     std::size_t lineStart = 0; // where the pane's current line begins
     bool pending = false; // a line has begun and not yet ended

@@ -47,11 +47,13 @@ TEST(NumberText, PlainDecimalWithoutTrailingZeros)
 TEST(NumberText, NeverAnExponentOrOtherCharacters)
 {
     const double values[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::denorm_min(), 1e-300, 9.999999999999999e22};
+                             std::numeric_limits<double>::denorm_min(), 1e-300, 9.999999999999999e22,
+                             -std::numeric_limits<double>::denorm_min()};
     for (double v : values) {
         const std::string s = kavro::numberText(v);
         EXPECT_EQ(s.find_first_not_of("-.0123456789"), std::string::npos) << s;
         EXPECT_NE(s.back(), '.');
+        EXPECT_LE(s.size(), kavro::kMaxNumberText) << s;
     }
     EXPECT_EQ(kavro::numberText(std::numeric_limits<double>::max()).size(), 309u);
 }
