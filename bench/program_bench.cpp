@@ -44,6 +44,10 @@ const std::vector<Row>& rows()
         // 18 rings of spacing 6.611 x 4.667, 112 lines a level, 8928 levels.
         {"Form8", 1, {"Text2=250", "Text3=180", "Text9=12", "Text7=7", "Text4=0.5", "Text5=-4464",
                       "Text6=500", "Text8=10", "Text13=800"}},
+        // One pass of 2 lines a level, 499994 levels of 0.5; the header,
+        // entry, retract, return and footer add 12 lines: 1,000,000.
+        {"Form9", 1, {"Text2=80.5", "Text9=12.7", "Text4=0.5", "Text5=-249997", "Text6=500", "Text8=10",
+                      "Text13=800"}},
         // 14 rings of spacing 10.286, 32 lines a level, 31249 levels.
         {"Form3", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-31249", "Text6=100",
                       "Text8=10", "Text10=500", "Text13=800"}},

@@ -5,9 +5,10 @@ namespace kavro {
 const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
-        &circleFacingForm(),
-        &rectangularPocketForm(),
-        &lineHolesForm(),
+        &circular::circleFacingForm(),
+        &rectangular::pocketForm(),
+        &rectangular::stripFacingForm(),
+        &drilling::lineHolesForm(),
     };
     return forms;
 }

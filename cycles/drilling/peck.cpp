@@ -2,7 +2,7 @@
 
 #include "frame/tool_path.h"
 
-namespace kavro {
+namespace kavro::drilling {
 
 std::optional<std::string> refusePeckInputs(const PeckInputs& in)
 {
@@ -28,4 +28,4 @@ void PeckSequence::drill(double first, double second)
     p_.add("G0", ps_.a3, ps_.s * r(in_.startLevel));
 }
 
-} // namespace kavro
+} // namespace kavro::drilling

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace kavro {
+namespace kavro::drilling {
 
 inline constexpr const char* kStartBelowDepthMessage = "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ";
 
@@ -45,4 +45,4 @@ private:
     Program& p_;
 };
 
-} // namespace kavro
+} // namespace kavro::drilling

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 namespace kavro {
@@ -20,7 +21,8 @@ inline QColor colour(Rgb c)
 
 // Names the window, sets its caption, the small dialog font its twip
 // layout was drawn for, and its background colour.
-void setUpFormWindow(QWidget& window, const std::string& name, const std::string& caption, Rgb background);
+void setUpFormWindow(QWidget& window, const std::string& name, const std::string& caption,
+                     std::optional<Rgb> background);
 
 // Moves a window to the middle of the screen.
 void centreOnScreen(QWidget& window);
