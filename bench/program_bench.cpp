@@ -54,6 +54,10 @@ const std::vector<Row>& rows()
         // 31249 holes at 30 degrees, 15 pecks each, 32 lines a hole.
         {"Form5", 1, {"Text2=12.5", "Text3=30", "Text7=2", "Text5=-20", "Text4=1.5", "Text9=31249",
                       "Text6=2000", "Text8=10", "Text13=800"}},
+        // 31249 holes on a circle of radius 1250 from 7.5 degrees, 15 pecks
+        // each, 32 lines a hole.
+        {"Form6", 1, {"Text2=1250", "Text3=7.5", "Text7=2", "Text5=-20", "Text4=1.5", "Text9=31249",
+                      "Text6=2000", "Text8=10", "Text13=800"}},
     };
     return table;
 }

@@ -9,6 +9,7 @@ const std::vector<const FormDescription*>& operationForms()
         &rectangular::pocketForm(),
         &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
+        &drilling::circleHolesForm(),
     };
     return forms;
 }

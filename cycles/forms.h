@@ -17,6 +17,7 @@ const FormDescription& circleFacingForm(); // Form3
 
 namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
+const FormDescription& circleHolesForm(); // Form6
 } // namespace kavro::drilling
 
 namespace kavro {
