@@ -41,6 +41,11 @@ struct Row {
 const std::vector<Row>& rows()
 {
     static const std::vector<Row> table = {
+        // 26 spacings of 6.923: 13 pass pairs and the pass along the
+        // width, with approach, plunge, lift and return 57 lines a level;
+        // 17543 levels of 0.5 and 8 lines around them: 999,959.
+        {"Form2", 1, {"Text2=250", "Text3=180", "Text9=12", "Text7=7", "Text4=0.5", "Text5=-8771.5",
+                      "Text6=500", "Text8=10", "Text13=800"}},
         // 18 rings of spacing 6.611 x 4.667, 112 lines a level, 8928 levels.
         {"Form8", 1, {"Text2=250", "Text3=180", "Text9=12", "Text7=7", "Text4=0.5", "Text5=-4464",
                       "Text6=500", "Text8=10", "Text13=800"}},

@@ -7,6 +7,7 @@
 
 // Every operation form built so far, each defined beside its cycle.
 namespace kavro::rectangular {
+const FormDescription& areaFacingForm(); // Form2
 const FormDescription& pocketForm(); // Form8
 const FormDescription& stripFacingForm(); // Form9
 } // namespace kavro::rectangular
