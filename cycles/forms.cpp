@@ -9,6 +9,7 @@ const std::vector<const FormDescription*>& operationForms()
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
         &rectangular::stripFacingForm(),
+        &rectangular::outlineForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
     };
