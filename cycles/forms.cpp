@@ -6,7 +6,9 @@ const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
+        &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
+        &rectangular::slotForm(),
         &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),

@@ -7,7 +7,9 @@
 
 // Every operation form built so far, each defined beside its cycle.
 namespace kavro::rectangular {
+const FormDescription& areaFacingForm(); // Form2
 const FormDescription& pocketForm(); // Form8
+const FormDescription& slotForm(); // Form19
 const FormDescription& stripFacingForm(); // Form9
 } // namespace kavro::rectangular
 
