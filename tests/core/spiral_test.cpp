@@ -36,16 +36,9 @@ TEST(SpiralClearing, WorkedExampleFillsPaneAndProgramFile)
     EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
 }
 
-struct Whole {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* program;
-};
-
 TEST(SpiralClearing, WholeProgramsOfTheVariants)
 {
-    const Whole table[] = {
+    expectPrograms(spiral(), example(), {
         // A half turn ends on the negative side: the closing circles' offset
         // is positive.
         {"inward, turn count 1.5", 1, {{7, "80"}, {2, "40"}, {3, "1.5"}, {5, "-1"}, {4, "1"}},
@@ -130,27 +123,14 @@ TEST(SpiralClearing, WholeProgramsOfTheVariants)
          "G0X2 G1X2.5F10 G1Z5Y0F116.66 G2Z-15K-10J0F116.66 G2Z25K20J0F116.66 G2K-25J0F116.66 G2K-25J0F116.66 "
          "G0X-0.5 G0Z5Y0 "
          "M09 M05 M30 %"},
-    };
-    for (const auto& w : table) {
-        TempDrive drive;
-        const Outcome o = generate(spiral(), example(w.changes), w.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << w.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(w.program)) << w.name;
-    }
+    });
 }
-
-struct Refusal {
-    Changes changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
 
 TEST(SpiralClearing, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
     const char* turns = "GEÇİŞ SAYISI 1, 1.5, 2, 2.5 ... OLMALIDIR";
-    const Refusal table[] = {
+    expectRefusals(spiral(), example(), {
         // A fresh form: the empty boxes and "-" convert to 0.
         {{{5, "-"}, {4, "1"}, {2, ""}, {9, ""}, {7, ""}, {3, ""}, {13, ""}}, 0, Outcome::Invalid,
          "BİTİŞ ÇAPI 0 OLAMAZ"},
@@ -185,19 +165,7 @@ TEST(SpiralClearing, RefusalsInChainOrderLeaveEverythingAsItWas)
         {{{3, "100000000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{4, "0.00001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{6, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(spiral(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(spiral(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
+    });
 }
 
 } // namespace
