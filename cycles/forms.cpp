@@ -6,6 +6,7 @@ const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
+        &circular::spiralForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
         &rectangular::slotForm(),
@@ -13,6 +14,7 @@ const std::vector<const FormDescription*>& operationForms()
         &rectangular::outlineForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
+        &drilling::gridHolesForm(),
     };
     return forms;
 }

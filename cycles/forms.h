@@ -16,11 +16,13 @@ const FormDescription& outlineForm(); // Form12
 
 namespace kavro::circular {
 const FormDescription& circleFacingForm(); // Form3
+const FormDescription& spiralForm(); // Form20
 } // namespace kavro::circular
 
 namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
 const FormDescription& circleHolesForm(); // Form6
+const FormDescription& gridHolesForm(); // Form7
 } // namespace kavro::drilling
 
 namespace kavro {
