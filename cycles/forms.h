@@ -12,6 +12,7 @@ const FormDescription& pocketForm(); // Form8
 
 namespace kavro::circular {
 const FormDescription& circleFacingForm(); // Form3
+const FormDescription& innerDiameterForm(); // Form4
 } // namespace kavro::circular
 
 namespace kavro::drilling {
