@@ -47,6 +47,10 @@ const std::vector<Row>& rows()
         // 14 rings of spacing 10.286, 32 lines a level, 31249 levels.
         {"Form3", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-31249", "Text6=100",
                       "Text8=10", "Text10=500", "Text13=800"}},
+        // 13 rings from the start radius 12 to 142, spacing 10.833, 30 lines a
+        // level, 33332 levels.
+        {"Form4", 1, {"Text2=300", "Text3=40", "Text9=16", "Text7=11", "Text4=1", "Text5=-33332", "Text6=100",
+                      "Text8=10", "Text10=500", "Text13=800"}},
         // 31249 holes at 30 degrees, 15 pecks each, 32 lines a hole.
         {"Form5", 1, {"Text2=12.5", "Text3=30", "Text7=2", "Text5=-20", "Text4=1.5", "Text9=31249",
                       "Text6=2000", "Text8=10", "Text13=800"}},
