@@ -41,9 +41,18 @@ struct Row {
 const std::vector<Row>& rows()
 {
     static const std::vector<Row> table = {
+        // 26 spacings of 6.923: 13 pass pairs and the pass along the
+        // width, with approach, plunge, lift and return 57 lines a level;
+        // 17543 levels of 0.5 and 8 lines around them: 999,959.
+        {"Form2", 1, {"Text2=250", "Text3=180", "Text9=12", "Text7=7", "Text4=0.5", "Text5=-8771.5",
+                      "Text6=500", "Text8=10", "Text13=800"}},
         // 18 rings of spacing 6.611 x 4.667, 112 lines a level, 8928 levels.
         {"Form8", 1, {"Text2=250", "Text3=180", "Text9=12", "Text7=7", "Text4=0.5", "Text5=-4464",
                       "Text6=500", "Text8=10", "Text13=800"}},
+        // One pass of 2 lines a level, 499994 levels of 0.5; the header,
+        // entry, retract, return and footer add 12 lines: 1,000,000.
+        {"Form9", 1, {"Text2=80.5", "Text9=12.7", "Text4=0.5", "Text5=-249997", "Text6=500", "Text8=10",
+                      "Text13=800"}},
         // 14 rings of spacing 10.286, 32 lines a level, 31249 levels.
         {"Form3", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-31249", "Text6=100",
                       "Text8=10", "Text10=500", "Text13=800"}},
@@ -53,6 +62,10 @@ const std::vector<Row>& rows()
                       "Text8=10", "Text10=500", "Text13=800"}},
         // 31249 holes at 30 degrees, 15 pecks each, 32 lines a hole.
         {"Form5", 1, {"Text2=12.5", "Text3=30", "Text7=2", "Text5=-20", "Text4=1.5", "Text9=31249",
+                      "Text6=2000", "Text8=10", "Text13=800"}},
+        // 31249 holes on a circle of radius 1250 from 7.5 degrees, 15 pecks
+        // each, 32 lines a hole.
+        {"Form6", 1, {"Text2=1250", "Text3=7.5", "Text7=2", "Text5=-20", "Text4=1.5", "Text9=31249",
                       "Text6=2000", "Text8=10", "Text13=800"}},
     };
     return table;

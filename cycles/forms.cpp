@@ -7,8 +7,11 @@ const std::vector<const FormDescription*>& operationForms()
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
         &circular::innerDiameterForm(),
+        &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
+        &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
+        &drilling::circleHolesForm(),
     };
     return forms;
 }

@@ -7,7 +7,9 @@
 
 // Every operation form built so far, each defined beside its cycle.
 namespace kavro::rectangular {
+const FormDescription& areaFacingForm(); // Form2
 const FormDescription& pocketForm(); // Form8
+const FormDescription& stripFacingForm(); // Form9
 } // namespace kavro::rectangular
 
 namespace kavro::circular {
@@ -17,6 +19,7 @@ const FormDescription& innerDiameterForm(); // Form4
 
 namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
+const FormDescription& circleHolesForm(); // Form6
 } // namespace kavro::drilling
 
 namespace kavro {

@@ -38,7 +38,6 @@ void lineHolesPath(const Values& v, const PlaneSetup& ps, Program& p)
     PeckSequence peck(peckInputs(v), ps, p);
     peck.start();
 
-    const double degree = 3.14159265 / 180;
     const double angle = v[Angle];
     const double spacing = v[Spacing];
     // The count need not be whole and its sign changes nothing: a hole is
@@ -47,8 +46,8 @@ void lineHolesPath(const Values& v, const PlaneSetup& ps, Program& p)
     const double holes = std::fabs(v[Count]);
     for (double index = 0; index < holes; index += 1) {
         const double distance = index * spacing;
-        const double first = std::cos(angle * degree) * distance;
-        const double second = std::sin(angle * degree) * distance;
+        const double first = std::cos(angle * kDegree) * distance;
+        const double second = std::sin(angle * kDegree) * distance;
         peck.drill(first, second);
     }
 }
