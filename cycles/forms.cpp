@@ -9,6 +9,7 @@ const std::vector<const FormDescription*>& operationForms()
         &circular::innerDiameterForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
+        &rectangular::slotForm(),
         &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
