@@ -75,7 +75,7 @@ const std::vector<Row>& rows()
     return table;
 }
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 using Clock = std::chrono::steady_clock;
 
