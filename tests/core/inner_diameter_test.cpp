@@ -9,15 +9,18 @@ namespace {
 
 const FormDescription& innerDiameter() { return circular::innerDiameterForm(); }
 
-// The worked example's boxes; each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// An opening of 20 widened to a hole of 40, 2 deep in steps of 1, tool 10,
+// side step 4, feeds 100, 10 and 500 on the circles, coolant on, spindle
+// right at 800: the boxes each case changes.
+BoxTexts hole40(const Changes& changes = {})
 {
     return changed(boxes({{5, "-2"}, {4, "1"}, {2, "40"}, {3, "20"}, {9, "10"}, {7, "4"}, {6, "100"}, {8, "10"},
                         {10, "500"}, {11, "0"}, {14, "1"}, {12, "0"}, {13, "800"}}),
                    changes);
 }
 
-const std::string kExample =
+// Its program on plane code 1.
+const std::string kHole40 =
     "G17 M08 M03 S800 G0X5Y0 Z0 "
     "G1Z-1F10 G1X5F100 G2X5I-5J0F500 G1X8.333F100 G2X8.333I-8.333J0F500 G1X11.667F100 G2X11.667I-11.667J0F500 "
     "G1X15F100 G2X15I-15J0F500 G2X11.667I-1.667J0F500 G0Z-0.5 G0X5Y0 "
@@ -25,26 +28,19 @@ const std::string kExample =
     "G1X15F100 G2X15I-15J0F500 G2X11.667I-1.667J0F500 G0Z-1.5 G0X5Y0 "
     "G0Z0 M09 M05 M30 %";
 
-TEST(InnerDiameter, WorkedExampleFillsPaneAndProgramFile)
+TEST(InnerDiameter, Hole40FillsPaneAndProgramFile)
 {
     TempDrive drive;
-    const Outcome o = generate(innerDiameter(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(innerDiameter(), hole40(), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_EQ(*o.pane, programText(kExample));
-    EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
+    EXPECT_EQ(*o.pane, programText(kHole40));
+    EXPECT_EQ(readFile(drive.programFile()), programText(kHole40) + "\r\n");
 }
-
-struct Whole {
-    const char* name;
-    int plane;
-    Changes changes;
-    std::string program;
-};
 
 TEST(InnerDiameter, WholeProgramsOfTheVariants)
 {
-    const std::string g3 = replaceAll(kExample, "G2X", "G3X");
-    const Whole table[] = {
+    const std::string g3 = replaceAll(kHole40, "G2X", "G3X");
+    expectPrograms(innerDiameter(), hole40(), {
         {"plane code 3: depth along Y, negated", 3, {},
          "G18 M08 M03 S800 G0X5Z0 Y0 "
          "G1Y1F10 G1X5F100 G2X5I-5K0F500 G1X8.333F100 G2X8.333I-8.333K0F500 G1X11.667F100 "
@@ -91,32 +87,19 @@ TEST(InnerDiameter, WholeProgramsOfTheVariants)
          "G1X0.001F100 G2X0.001I-0.001J0F500 G1X0.001F100 G2X0.001I-0.001J0F500 G1X0.001F100 "
          "G2X0.001I-0.001J0F500 G1X0.001F100 G2X0.001I-0.001J0F500 G2X0.001I0J0F500 "
          "G0Z-1.5 G0X0.000450000000000728Y0 G0Z0 M09 M05 M30 %"},
-        {"negative depth step", 1, {{4, "-1"}}, kExample},
+        {"negative depth step", 1, {{4, "-1"}}, kHole40},
         {"cut direction 1", 1, {{11, "1"}}, g3},
         {"cut direction -1", 1, {{11, "-1"}}, g3},
         {"cut direction 2.5", 1, {{11, "2.5"}}, g3},
         {"empty arc feed, no speed, odd header fields", 1, {{10, ""}, {13, ""}, {14, "2"}, {12, "0.5"}},
-         replaceAll(replaceAll(kExample, "F500", "F0"), "G17 M08 M03 S800", "G17 S0")},
-    };
-    for (const auto& w : table) {
-        TempDrive drive;
-        const Outcome o = generate(innerDiameter(), example(w.changes), w.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << w.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(w.program)) << w.name;
-    }
+         replaceAll(replaceAll(kHole40, "F500", "F0"), "G17 M08 M03 S800", "G17 S0")},
+    });
 }
-
-struct Refusal {
-    Changes changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
 
 TEST(InnerDiameter, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
-    const Refusal table[] = {
+    expectRefusals(innerDiameter(), hole40(), {
         // The start diameter is checked against the tool before it is
         // checked for 0: an empty start box with a tool typed.
         {{{3, ""}}, 0, Outcome::Invalid, "BAŞLAMA ÇAPI TAKIM ÇAPINDAN KÜÇÜK OLAMAZ"},
@@ -150,19 +133,7 @@ TEST(InnerDiameter, RefusalsInChainOrderLeaveEverythingAsItWas)
         {{{4, "0.0000000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{4, "0.0000000000000000000001"}, {5, "-1000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(innerDiameter(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(innerDiameter(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
+    });
 }
 
 TEST(InnerDiameter, FreshFormShowsItsDefaultsAndFirstMessage)
@@ -177,7 +148,7 @@ TEST(InnerDiameter, FreshFormShowsItsDefaultsAndFirstMessage)
     const Outcome done = generate(innerDiameter(), boxes({{2, "40"}, {3, "20"}, {9, "10"}, {7, "4"}, {5, "-2"}}), 1,
                                   drive.path(), nullptr);
     ASSERT_EQ(done.kind, Outcome::Done) << done.message;
-    EXPECT_EQ(*done.pane, programText(replaceAll(kExample, "S800", "S0")));
+    EXPECT_EQ(*done.pane, programText(replaceAll(kHole40, "S800", "S0")));
 }
 
 } // namespace

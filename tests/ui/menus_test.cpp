@@ -1,3 +1,4 @@
+#include "app/window/menus.h"
 #include "app/window/window_registry.h"
 #include "cycles/forms.h"
 #include "frame/window/operation_window.h"
@@ -11,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kavro::test {
 namespace {
 
 // The program's windows with a stand-in for the end of the event loop.
-struct Program {
-    Program()
+struct Desktop {
+    Desktop()
         : windows([this] { ++quits; })
     {
         windows.start();
@@ -60,7 +63,7 @@ const char* const kBlanksOfMainMenu[] = {"Picture5", "Picture6", "Picture7", "Pi
 
 TEST(Menus, StartLandsOnTheMainMenuWithItsBlankTilesDisabled)
 {
-    Program p;
+    Desktop p;
     EXPECT_TRUE(p.shown("Form14"));
     EXPECT_TRUE(p.hidden("Form1")); // loaded, never seen
     EXPECT_EQ(p.windows.loaded(), (std::vector<std::string>{"Form1", "Form14"}));
@@ -117,7 +120,7 @@ TEST(Menus, EveryPictureAndButtonOpensItsWindow)
 {
     for (const Row& row : kNavigation) {
         SCOPED_TRACE(std::string(row.menu) + " " + row.control);
-        Program p;
+        Desktop p;
         if (std::string_view(row.menu) != "Form14") {
             p.windows.hide("Form14");
             p.windows.show(row.menu);
@@ -147,7 +150,7 @@ TEST(Menus, EveryPictureAndButtonOpensItsWindow)
 
 TEST(Menus, MainMenuIsLoadedAfreshWithItsBlankTilesDisabledAgain)
 {
-    Program p;
+    Desktop p;
     QPointer<QWidget> firstMain = p.window("Form14");
     p.click("Form14", "Picture2");
     QPointer<QWidget> firstCircle = p.window("Form15");
@@ -169,7 +172,7 @@ TEST(Menus, MainMenuIsLoadedAfreshWithItsBlankTilesDisabledAgain)
 
 TEST(Menus, RectangleMenuIsTheSameWindowAfterThePocketFormAndItsDefaultsComeBack)
 {
-    Program p;
+    Desktop p;
     p.click("Form14", "Picture1");
     QPointer<QWidget> rectangle = p.window("Form16");
     ASSERT_TRUE(rectangle);
@@ -213,7 +216,7 @@ TEST(Menus, BackButtonOfEveryBuiltFormReturnsToItsMenu)
         if (!findForm(f.form))
             continue; // not built yet
         SCOPED_TRACE(f.form);
-        Program p;
+        Desktop p;
         p.windows.hide("Form14");
         p.windows.show(f.form);
         ASSERT_TRUE(p.shown(f.form));
@@ -223,9 +226,24 @@ TEST(Menus, BackButtonOfEveryBuiltFormReturnsToItsMenu)
     }
 }
 
+// Every registered form, also one added later: its back button carries the
+// title of the category menu it returns to, and that menu has its tile.
+TEST(Menus, EveryFormReturnsToTheCategoryMenuThatOpensIt)
+{
+    for (const FormDescription* form : operationForms()) {
+        SCOPED_TRACE(form->name);
+        const MenuDescription* menu = findMenu(form->window.returnsTo);
+        ASSERT_NE(menu, nullptr) << form->window.returnsTo;
+        EXPECT_EQ(menu->caption, form->window.backCaption);
+        EXPECT_TRUE(std::any_of(menu->tiles.begin(), menu->tiles.end(),
+                                [&](const TileDesc& t) { return t.opens && std::string_view(t.opens) == form->name; }))
+            << menu->name << " has no tile that opens " << form->name;
+    }
+}
+
 TEST(Menus, ExitClosesEveryWindowAlsoTheHiddenOnes)
 {
-    Program p;
+    Desktop p;
     p.click("Form14", "Picture1");
     p.click("Form16", "Command2");
     ASSERT_TRUE(p.hidden("Form1"));
