@@ -13,6 +13,7 @@ const std::vector<const FormDescription*>& operationForms()
         &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
+        &drilling::gridHolesForm(),
     };
     return forms;
 }
