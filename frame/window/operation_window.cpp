@@ -124,6 +124,7 @@ OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
     back->setObjectName(QStringLiteral("ANAMENU"));
     back->setGeometry(twipRect(form.backX, kStripTop, 2055, 615));
     connect(back, &QPushButton::clicked, this, &OperationWindow::backRequested);
+    settleOnDesktop(*this, *back);
 
     switch (form.opening) {
     case Opening::Centred:
