@@ -5,9 +5,12 @@ namespace kavro {
 const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
-        &circleFacingForm(),
-        &rectangularPocketForm(),
-        &lineHolesForm(),
+        &circular::circleFacingForm(),
+        &rectangular::areaFacingForm(),
+        &rectangular::pocketForm(),
+        &rectangular::stripFacingForm(),
+        &drilling::lineHolesForm(),
+        &drilling::circleHolesForm(),
     };
     return forms;
 }

@@ -5,12 +5,23 @@
 #include <string_view>
 #include <vector>
 
-namespace kavro {
-
 // Every operation form built so far, each defined beside its cycle.
+namespace kavro::rectangular {
+const FormDescription& areaFacingForm(); // Form2
+const FormDescription& pocketForm(); // Form8
+const FormDescription& stripFacingForm(); // Form9
+} // namespace kavro::rectangular
+
+namespace kavro::circular {
 const FormDescription& circleFacingForm(); // Form3
-const FormDescription& rectangularPocketForm(); // Form8
+} // namespace kavro::circular
+
+namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
+const FormDescription& circleHolesForm(); // Form6
+} // namespace kavro::drilling
+
+namespace kavro {
 
 const std::vector<const FormDescription*>& operationForms();
 const FormDescription* findForm(std::string_view name);

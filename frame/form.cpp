@@ -6,27 +6,27 @@ namespace kavro {
 
 namespace checks {
 
-Check zero(int box, std::string message)
+Check refuseZero(int box, std::string message)
 {
-    return {std::move(message), [box](const Values& v) { return v[box] == 0; }, box};
+    return {std::move(message), [box](const Values& v) { return v[box] == 0; }};
 }
 
-Check positive(int box, std::string message)
+Check refuseAboveZero(int box, std::string message)
 {
     return {std::move(message), [box](const Values& v) { return v[box] > 0; }};
 }
 
-Check greater(int a, int b, std::string message)
+Check refuseGreater(int a, int b, std::string message)
 {
     return {std::move(message), [a, b](const Values& v) { return v[a] > v[b]; }};
 }
 
-Check equal(int a, int b, std::string message)
+Check refuseEqual(int a, int b, std::string message)
 {
     return {std::move(message), [a, b](const Values& v) { return v[a] == v[b]; }};
 }
 
-Check plane()
+Check refuseNoPlane()
 {
     return {"İŞLEME YAPACAĞINIZ DÜZLEMİ SEÇİN !", [](const Values& v) { return v.planeCode == 0; }};
 }
@@ -35,31 +35,31 @@ namespace {
 bool notZeroOrOne(double value) { return value != 0 && value != 1; }
 } // namespace
 
-Check cutDirectionCode()
+Check refuseCutDirectionCode()
 {
     return {"KESME YÖNÜ 0 VEYA 1 OLMALIDIR", [](const Values& v) { return notZeroOrOne(v[CutDirection]); }};
 }
 
-Check coolantCode()
+Check refuseCoolantCode()
 {
     return {"SU AÇ 0 VEYA 1 OLMALIDIR. 0=M09 , 1=M08", [](const Values& v) { return notZeroOrOne(v[Coolant]); }};
 }
 
-Check spindleDirectionCode()
+Check refuseSpindleDirectionCode()
 {
     return {"İŞ MİLİ KOMUTU O VEYA 1 OLMALIDIR. 0=M03 , 1=M04",
             [](const Values& v) { return notZeroOrOne(v[SpindleDirection]); }};
 }
 
-Check speedRange()
+Check refuseSpeedOutOfRange()
 {
     return {"İŞ MİLİ DEVİRİ 100 İLE 2000 ARASINDA OLMALIDIR",
             [](const Values& v) { return !(v[SpindleSpeed] > 100 && v[SpindleSpeed] < 2000); }};
 }
 
-Check speedZero()
+Check refuseSpeedZero()
 {
-    return zero(SpindleSpeed, "İŞ MİLİ DEVİRİ 0 OLAMAZ");
+    return refuseZero(SpindleSpeed, "İŞ MİLİ DEVİRİ 0 OLAMAZ");
 }
 
 } // namespace checks
@@ -77,7 +77,7 @@ std::vector<int> FormDescription::readOrder() const
     std::vector<int> order;
     for (const auto& b : boxes)
         order.push_back(b.number);
-    if (hasCutDirection)
+    if (hasCutDirection())
         order.push_back(CutDirection);
     order.push_back(Coolant);
     order.push_back(SpindleDirection);

@@ -2,6 +2,7 @@
 
 #include "frame/input.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -46,15 +47,6 @@ void writeFooter(Footer footer, Program& p)
     p.add("%");
 }
 
-std::string negativeMessage(const std::string& zeroMessage)
-{
-    const std::string zero = " 0 OLAMAZ";
-    if (zeroMessage.size() >= zero.size() &&
-        zeroMessage.compare(zeroMessage.size() - zero.size(), zero.size(), zero) == 0)
-        return zeroMessage.substr(0, zeroMessage.size() - zero.size()) + " EKSİ OLAMAZ";
-    return zeroMessage;
-}
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -65,13 +57,56 @@ File openFile(const std::filesystem::path& path, const char* mode)
     return File(std::fopen(path.c_str(), mode));
 }
 
-// Writes `data` and closes the file; false on any error, the close included.
-bool writeAndClose(File file, std::string_view data)
+// Creates or empties `path`, writes `data` through `write` and closes the
+// file. Returns 0, or the errno of the step that failed. A file that was
+// opened but not written whole is removed: no cut-off file stays behind.
+int writeFile(const std::filesystem::path& path, std::string_view data, const FileWrite& write)
 {
-    std::FILE* f = file.release();
-    const bool written = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    const bool closed = std::fclose(f) == 0;
-    return written && closed;
+    File file = openFile(path, "wb");
+    if (!file)
+        return errno;
+    errno = 0;
+    int cause = 0;
+    if (!data.empty() && write(file.get(), data) != data.size())
+        cause = errno ? errno : EIO;
+    errno = 0;
+    if (std::fclose(file.release()) != 0 && cause == 0)
+        cause = errno ? errno : EIO;
+    if (cause != 0) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    return cause;
+}
+
+// The cause of a failed file step in the operator's words, for the causes
+// the operator can set right; nullptr for the rest.
+const char* causeText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "ERİŞİM İZNİ YOK";
+    case ENOSPC:
+    case EDQUOT:
+        return "DİSKTE BOŞ YER YOK";
+    case EISDIR:
+        return "AYNI ADDA BİR KLASÖR VAR";
+    case EROFS:
+        return "SALT OKUNUR DOSYA SİSTEMİ";
+    default:
+        return nullptr;
+    }
+}
+
+// The message of a failed file step: the step, its cause where it is one
+// of those above, and the path.
+std::string fileFailure(const char* step, int cause, const std::filesystem::path& path)
+{
+    std::string message = step;
+    if (const char* text = causeText(cause))
+        message.append(" (").append(text).append(")");
+    return message + ": " + path.string();
 }
 
 // Reads the program file back line by line, leaving out every blank, each
@@ -116,22 +151,19 @@ bool readBack(const std::filesystem::path& path, std::string& pane)
 std::optional<std::string> buildProgram(const FormDescription& form, const Values& v, Outcome& refusal)
 {
     for (const Check& check : form.chain) {
-        if (check.fails(v)) {
+        if (check.refuses(v)) {
             refusal = {Outcome::Invalid, check.message, std::nullopt};
             return std::nullopt;
         }
     }
-    for (const Check& check : form.chain) {
-        if (check.zeroBox == 0)
-            continue;
-        const BoxDesc* box = form.findBox(check.zeroBox);
-        if (box && box->size && v[check.zeroBox] < 0) {
-            refusal = {Outcome::Harmful, negativeMessage(check.message), std::nullopt};
+    for (const NegativeSize& size : form.negativeSizes) {
+        if (v[size.box] < 0) {
+            refusal = {Outcome::Harmful, size.message, std::nullopt};
             return std::nullopt;
         }
     }
-    if (form.extraRefusal) {
-        if (auto message = form.extraRefusal(v)) {
+    if (form.refusal) {
+        if (auto message = form.refusal(v)) {
             refusal = {Outcome::Harmful, *message, std::nullopt};
             return std::nullopt;
         }
@@ -149,8 +181,11 @@ std::optional<std::string> buildProgram(const FormDescription& form, const Value
 }
 
 Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCode,
-                 const std::filesystem::path& drive, ProcessStarter* starter)
+                 const std::filesystem::path& drive, ProcessStarter* starter, FileWrite write)
 {
+    if (!write)
+        write = [](std::FILE* file, std::string_view data) { return std::fwrite(data.data(), 1, data.size(), file); };
+
     const Values values = convertValues(form, texts, planeCode);
     Outcome outcome;
     std::optional<std::string> program = buildProgram(form, values, outcome);
@@ -159,56 +194,55 @@ Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCo
 
     const std::filesystem::path programFile = drive / kProgramFileName;
     const std::filesystem::path batchFile = drive / kBatchFileName;
-    auto fail = [&](const char* what, const std::filesystem::path& path) {
+    auto fail = [&](const char* step, int cause, const std::filesystem::path& path) {
         outcome.kind = Outcome::FileFailed;
-        outcome.message = std::string(what) + ": " + path.string();
+        outcome.message = fileFailure(step, cause, path);
         return outcome;
     };
 
-    std::error_code ec;
-    std::filesystem::create_directories(drive, ec);
+    // A drive folder that cannot be made is the cause when its files then
+    // cannot be created.
+    std::error_code driveError;
+    std::filesystem::create_directories(drive, driveError);
+    auto createCause = [&](int cause) { return cause == ENOENT && driveError ? driveError.value() : cause; };
 
     // Create or empty the program file, then close it.
-    {
-        File f = openFile(programFile, "wb");
-        if (!f || !writeAndClose(std::move(f), {}))
-            return fail("PROGRAM DOSYASI OLUŞTURULAMADI", programFile);
-    }
+    if (int cause = writeFile(programFile, {}, write))
+        return fail("PROGRAM DOSYASI OLUŞTURULAMADI", createCause(cause), programFile);
     // The viewer batch file, written anew.
     {
         std::string batch;
         for (const std::string& line : batchLines())
             batch.append(line).append("\r\n");
-        File f = openFile(batchFile, "wb");
-        if (!f || !writeAndClose(std::move(f), batch))
-            return fail("GÖRÜNTÜLEYİCİ DOSYASI YAZILAMADI", batchFile);
+        if (int cause = writeFile(batchFile, batch, write))
+            return fail("GÖRÜNTÜLEYİCİ DOSYASI YAZILAMADI", cause, batchFile);
     }
+    std::error_code ec;
     if (!std::filesystem::remove(programFile, ec) || ec)
-        return fail("PROGRAM DOSYASI SİLİNEMEDİ", programFile);
+        return fail("PROGRAM DOSYASI SİLİNEMEDİ", ec.value(), programFile);
     outcome.pane = std::string(); // the pane is cleared
 
     // The program: header, cycle and footer, as built above.
-    {
-        File f = openFile(programFile, "wb");
-        if (!f || !writeAndClose(std::move(f), *program))
-            return fail("PROGRAM DOSYASI YAZILAMADI", programFile);
-        program.reset();
-    }
+    if (int cause = writeFile(programFile, *program, write))
+        return fail("PROGRAM DOSYASI YAZILAMADI", cause, programFile);
+    program.reset();
+
     std::string pane;
+    errno = 0;
     const bool readOk = readBack(programFile, pane);
     if (!readOk) {
+        const int cause = errno;
         outcome.pane = std::move(pane);
-        return fail("PROGRAM DOSYASI OKUNAMADI", programFile);
+        return fail("PROGRAM DOSYASI OKUNAMADI", cause, programFile);
     }
 
     // The rewrite from the pane: its text as one item, then CR LF.
-    File rewrite = openFile(programFile, "wb");
     pane.append("\r\n");
-    const bool rewritten = rewrite && writeAndClose(std::move(rewrite), pane);
+    const int rewriteCause = writeFile(programFile, pane, write);
     pane.resize(pane.size() - 2);
     outcome.pane = std::move(pane);
-    if (!rewritten)
-        return fail("PROGRAM DOSYASI YAZILAMADI", programFile);
+    if (rewriteCause)
+        return fail("PROGRAM DOSYASI YAZILAMADI", rewriteCause, programFile);
 
     if (starter) {
         std::string failure = runViewerBatch(batchFile, drive, *starter);

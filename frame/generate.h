@@ -3,10 +3,13 @@
 #include "frame/form.h"
 #include "frame/viewer.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kavro {
 
@@ -37,10 +40,19 @@ Values convertValues(const FormDescription& form, const BoxTexts& texts, int pla
 // Returns the program's text, or fills `refusal` and returns nothing.
 std::optional<std::string> buildProgram(const FormDescription& form, const Values& values, Outcome& refusal);
 
+// Puts `data` into an open file and gives the number of bytes that went
+// in; when that falls short, errno tells why. The generate sequence uses
+// fwrite unless it is handed another.
+using FileWrite = std::function<std::size_t(std::FILE* file, std::string_view data)>;
+
 // The whole generate sequence of a click on "G KOD": check, build, then the
 // file steps on `drive` (the folder standing for C:), the read-back into the
 // pane, the program rewrite and, when a starter is given, the viewer launch.
+// A failed file step's message names the step, the cause where it is a
+// common one (no permission, no space left, a folder in the way, a
+// read-only file system) and the path; a file written only in part is
+// removed first.
 Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCode,
-                 const std::filesystem::path& drive, ProcessStarter* starter);
+                 const std::filesystem::path& drive, ProcessStarter* starter, FileWrite write = {});
 
 } // namespace kavro

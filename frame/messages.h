@@ -25,4 +25,11 @@ inline constexpr const char* kToolEqualsWidth = "TAKIM ÇAPI HAVUZ ENİNE EŞİT
 inline constexpr const char* kDiameterZero = "DAİRENİN ÇAPI 0 OLAMAZ";
 inline constexpr const char* kHoleCountZero = "DELİK SAYISI 0 OLAMAZ";
 
+// The refusals of negative sizes.
+inline constexpr const char* kLengthNegative = "HAVUZ BOYU EKSİ OLAMAZ";
+inline constexpr const char* kWidthNegative = "HAVUZ ENİ EKSİ OLAMAZ";
+inline constexpr const char* kDiameterNegative = "DAİRENİN ÇAPI EKSİ OLAMAZ";
+inline constexpr const char* kToolNegative = "TAKIM ÇAPI EKSİ OLAMAZ";
+inline constexpr const char* kSideStepNegative = "YANA ADIM DEĞERİ EKSİ OLAMAZ";
+
 } // namespace kavro::msg

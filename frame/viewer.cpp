@@ -54,6 +54,33 @@ std::string trim(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
+// The entry `name` of `folder`, found without regard to case as Windows
+// finds it; `folder / name` when the folder holds no such entry.
+std::filesystem::path entry(const std::filesystem::path& folder, const std::string& name)
+{
+    const std::filesystem::path exact = folder / name;
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec))
+        return exact;
+    const std::string wanted = lower(name);
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (lower(it->path().filename().string()) == wanted)
+            return it->path();
+    return exact;
+}
+
+// A path rooted on the current drive, "/NAME" or "\NAME", as the same path
+// on drive C: in Windows form; any other argument as it is.
+std::string onDriveC(std::string argument)
+{
+    if (argument.empty() || (argument[0] != '/' && argument[0] != '\\'))
+        return argument;
+    for (char& c : argument)
+        if (c == '/')
+            c = '\\';
+    return "C:" + argument;
+}
+
 } // namespace
 
 std::string runViewerBatch(const std::filesystem::path& batchFile, const std::filesystem::path& drive,
@@ -63,6 +90,8 @@ std::string runViewerBatch(const std::filesystem::path& batchFile, const std::fi
     if (!in)
         return "GÖRÜNTÜLEYİCİ DOSYASI OKUNAMADI: " + batchFile.string();
 
+    // The folder the lines lead to, whether or not it is there: the viewer
+    // is looked for in it, and a missing step shows in the path reported.
     std::filesystem::path folder = drive;
     std::string raw;
     while (std::getline(in, raw)) {
@@ -77,16 +106,18 @@ std::string runViewerBatch(const std::filesystem::path& batchFile, const std::fi
             continue;
         }
         if (word.rfind("cd ", 0) == 0) {
-            const std::filesystem::path next = folder / trim(line.substr(3));
-            std::error_code ec;
-            if (std::filesystem::is_directory(next, ec))
-                folder = next;
+            folder = entry(folder, trim(line.substr(3)));
             continue;
         }
         const auto slash = line.find('/');
-        std::vector<std::string> arguments{line.substr(0, slash)};
+        const std::string name = trim(line.substr(0, slash));
+        const std::filesystem::path program = entry(folder, name);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(program, ec))
+            return "GÖRÜNTÜLEYİCİ BULUNAMADI: " + program.string();
+        std::vector<std::string> arguments{name};
         if (slash != std::string::npos)
-            arguments.push_back(line.substr(slash));
+            arguments.push_back(onDriveC(line.substr(slash)));
         if (!starter.start("wine", arguments, folder))
             return "GÖRÜNTÜLEYİCİ BAŞLATILAMADI: wine";
     }

@@ -31,9 +31,12 @@ public:
 // would: "Cls" does nothing, "cd\" goes to the root of the drive, "cd NAME"
 // enters a folder, "exit/b" ends, and any other line starts a program: the
 // name before its first "/" with the rest of the line, from that "/" on, as
-// its argument, through wine, in the folder reached. A folder that does not
-// exist is left to the viewer, as on Windows. Returns an empty string, or a
-// message naming what failed.
+// its argument, through wine, in the folder reached. Names are matched
+// without regard to case, as on Windows. An argument rooted on the current
+// drive ("/NAME") is handed over as the same path on drive C: in Windows
+// form ("C:\NAME"), since Wine reads a leading "/" as a Linux path. The
+// program must be in the folder the lines lead to; otherwise wine is not
+// started. Returns an empty string, or a message naming what failed.
 std::string runViewerBatch(const std::filesystem::path& batchFile, const std::filesystem::path& drive,
                            ProcessStarter& starter);
 

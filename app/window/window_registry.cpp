@@ -68,7 +68,7 @@ QWidget* WindowRegistry::create(const std::string& name)
     }
     if (const FormDescription* form = findForm(name)) {
         auto* operation = new OperationWindow(*form);
-        const std::string menu = form->returnsTo;
+        const std::string menu = form->window.returnsTo;
         connect(operation, &OperationWindow::backRequested, this, [this, name, menu] {
             unload(name);
             show(menu);

@@ -10,11 +10,20 @@
 #include <optional>
 #include <string>
 
-namespace kavro {
+namespace kavro::circular {
 
 namespace {
 
-using namespace circular;
+enum Box : int {
+    Diameter = 2,
+    DepthStep = 4,
+    FinalDepth = 5,
+    Feed = 6,
+    SideStep = 7,
+    PlungeFeed = 8,
+    Tool = 9,
+    ArcFeed = 10,
+};
 
 // The tool-centre radius of the last ring.
 double finalRadius(const Values& v)
@@ -25,7 +34,16 @@ double finalRadius(const Values& v)
 
 void circleFacingPath(const Values& v, const PlaneSetup& ps, Program& p)
 {
-    centredRingsPath(v, ps, p, finalRadius(v));
+    const RingInputs in{
+        .finalDepth = v[FinalDepth],
+        .depthStep = v[DepthStep],
+        .sideStep = v[SideStep],
+        .feed = v[Feed],
+        .plungeFeed = v[PlungeFeed],
+        .arcFeed = v[ArcFeed],
+        .cutDirection = v[CutDirection],
+    };
+    centredRingsPath(in, finalRadius(v), ps, p);
 }
 
 // A circle no wider than three quarters of the tool leaves no ring to cut:
@@ -41,51 +59,48 @@ std::optional<std::string> toolTooLarge(const Values& v)
 
 const FormDescription& circleFacingForm()
 {
-    static const FormDescription form = [] {
-        FormDescription f;
-        f.name = "Form3";
-        f.caption = "DAİRE ALAN TEMİZLEME";
-        f.width = 14790;
-        f.height = 6615;
-        f.border = Border::Sizable;
-        f.opening = Opening::Centred;
-        f.diagramName = "Picture1";
-        f.panels = {"plan_circle_facing", "side_view", "feed_sidestep", "tool_endmill"};
-        f.paneX = 10680;
-        f.kodX = 10800;
-        f.backX = 12480;
-        f.backCaption = "DAİRE İŞLEMLERİ";
-        f.returnsTo = "Form15";
-        // Read order: Text5, Text4, Text2, Text9, Text7, Text6, Text8, Text10,
-        // all placed on the diagram.
-        f.boxes = {
+    using namespace checks;
+    static const FormDescription form{
+        .name = "Form3",
+        .window = {
+            .caption = "DAİRE ALAN TEMİZLEME",
+            .panels = {.names = {"plan_circle_facing", "side_view", "feed_sidestep", "tool_endmill"}},
+            .paneX = 10680,
+            .backX = 12480,
+            .backCaption = "DAİRE İŞLEMLERİ",
+            .returnsTo = "Form15",
+        },
+        .boxes = {
             {FinalDepth, "DERİNLİK", "-", {9480, 1440, 735, 375}},
             {DepthStep, "DALMA ADIMI", "1", {8640, 480, 855, 375}},
-            {Diameter, "TEMİZLENECEK DAİRE ÇAPI", "", {2400, 2280, 1215, 375}, true, true},
-            {Tool, "TAKIM ÇAPI", "", {7200, 3480, 855, 375}, true, true},
-            {SideStep, "YANA ADIM", "", {4680, 4440, 855, 375}, true, true},
+            {Diameter, "TEMİZLENECEK DAİRE ÇAPI", "", {2400, 2280, 1215, 375}},
+            {Tool, "TAKIM ÇAPI", "", {7200, 3480, 855, 375}},
+            {SideStep, "YANA ADIM", "", {4680, 4440, 855, 375}},
             {Feed, "İLERLEME", "100", {2520, 3960, 855, 375}},
             {PlungeFeed, "DALMA İLERLEME", "10", {8400, 4680, 975, 375}},
             {ArcFeed, "DAİREDE İLERLEME", "500", {5040, 360, 975, 375}},
-        };
-        f.chain = {
-            checks::zero(Diameter, msg::kDiameterZero),
-            checks::zero(FinalDepth, msg::kDepthZero),
-            checks::positive(FinalDepth, msg::kDepthAboveZero),
-            checks::zero(DepthStep, msg::kDepthStepZero),
-            checks::zero(Tool, msg::kToolZero),
-            checks::zero(SideStep, msg::kSideStepZero),
-            checks::greater(SideStep, Tool, msg::kSideStepOverTool),
-            checks::zero(Feed, msg::kFeedZero),
-            checks::zero(PlungeFeed, msg::kPlungeFeedZero),
-            checks::plane(),
-        };
-        f.footer = Footer::Full;
-        f.path = circleFacingPath;
-        f.extraRefusal = toolTooLarge;
-        return f;
-    }();
+        },
+        .chain = {
+            refuseZero(Diameter, msg::kDiameterZero),
+            refuseZero(FinalDepth, msg::kDepthZero),
+            refuseAboveZero(FinalDepth, msg::kDepthAboveZero),
+            refuseZero(DepthStep, msg::kDepthStepZero),
+            refuseZero(Tool, msg::kToolZero),
+            refuseZero(SideStep, msg::kSideStepZero),
+            refuseGreater(SideStep, Tool, msg::kSideStepOverTool),
+            refuseZero(Feed, msg::kFeedZero),
+            refuseZero(PlungeFeed, msg::kPlungeFeedZero),
+            refuseNoPlane(),
+        },
+        .negativeSizes = {
+            {Diameter, msg::kDiameterNegative},
+            {Tool, msg::kToolNegative},
+            {SideStep, msg::kSideStepNegative},
+        },
+        .refusal = toolTooLarge,
+        .path = circleFacingPath,
+    };
     return form;
 }
 
-} // namespace kavro
+} // namespace kavro::circular

@@ -3,23 +3,20 @@
 // The concentric full circle (ring) about the work origin that the circle
 // cycles cut, and the moves around it.
 
-#include "frame/form.h"
 #include "frame/plane.h"
 #include "frame/program.h"
-#include "frame/tool_path.h"
 
 namespace kavro::circular {
 
-// The boxes the circle forms share.
-enum Box : int {
-    Diameter = 2,
-    DepthStep = 4,
-    FinalDepth = 5,
-    Feed = 6,
-    SideStep = 7,
-    PlungeFeed = 8,
-    Tool = 9,
-    ArcFeed = 10,
+// What a circle cycle hands over from its boxes, each as converted.
+struct RingInputs {
+    double finalDepth; // the floor of the last level
+    double depthStep; // the depth of one level, used through its absolute value
+    double sideStep; // the largest spacing between rings
+    double feed; // the step-over moves
+    double plungeFeed; // the plunge to each level
+    double arcFeed; // the circles and arcs
+    double cutDirection; // 0 turns "G2", any other value "G3"
 };
 
 // A ring: the step-over along the first axis out to the radius, then the
@@ -33,6 +30,6 @@ void writeLeadOut(Program& p, const PlaneSetup& ps, double finalRadius, double s
 
 // Levels of rings from one pass spacing out to the final radius, each
 // plunged and left at the work origin: entry move, levels, final retract.
-void centredRingsPath(const Values& v, const PlaneSetup& ps, Program& p, double finalRadius);
+void centredRingsPath(const RingInputs& in, double finalRadius, const PlaneSetup& ps, Program& p);
 
 } // namespace kavro::circular

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace kavro {
+namespace kavro::drilling {
 
 namespace {
 
@@ -38,7 +38,6 @@ void lineHolesPath(const Values& v, const PlaneSetup& ps, Program& p)
     PeckSequence peck(peckInputs(v), ps, p);
     peck.start();
 
-    const double degree = 3.14159265 / 180;
     const double angle = v[Angle];
     const double spacing = v[Spacing];
     // The count need not be whole and its sign changes nothing: a hole is
@@ -47,8 +46,8 @@ void lineHolesPath(const Values& v, const PlaneSetup& ps, Program& p)
     const double holes = std::fabs(v[Count]);
     for (double index = 0; index < holes; index += 1) {
         const double distance = index * spacing;
-        const double first = std::cos(angle * degree) * distance;
-        const double second = std::sin(angle * degree) * distance;
+        const double first = std::cos(angle * kDegree) * distance;
+        const double second = std::sin(angle * kDegree) * distance;
         peck.drill(first, second);
     }
 }
@@ -57,20 +56,18 @@ void lineHolesPath(const Values& v, const PlaneSetup& ps, Program& p)
 
 const FormDescription& lineHolesForm()
 {
-    static const FormDescription form = [] {
-        FormDescription f;
-        f.name = "Form5";
-        f.caption = "ÇİZGİDE DELİK DELME";
-        f.diagramName = "Picture1";
-        f.panels = {"plan_line_holes", "side_view_drill", "holes_row", "tool_drill"};
-        f.paneX = 10800;
-        f.kodX = 10800;
-        f.backX = 12480;
-        f.backCaption = "DELME İŞLEMLERİ";
-        f.returnsTo = "Form17";
-        // Read order: Text7, Text5, Text4, Text2, Text3, Text9, Text6, Text8,
-        // every one of them placed on the diagram.
-        f.boxes = {
+    using namespace checks;
+    static const FormDescription form{
+        .name = "Form5",
+        .window = {
+            .caption = "ÇİZGİDE DELİK DELME",
+            .panels = {.names = {"plan_line_holes", "side_view_drill", "holes_row", "tool_drill"}},
+            .backX = 12480,
+            .backCaption = "DELME İŞLEMLERİ",
+            .returnsTo = "Form17",
+            .firstFields = FirstFieldFrame::Coolant,
+        },
+        .boxes = {
             {StartLevel, "BAŞLAMA MESAFESİ", "", {7320, 1320, 855, 375}},
             {FinalDepth, "DELİK BOYU", "-", {9240, 2160, 735, 375}},
             {DepthStep, "GAGA MİKTARI", "1", {8520, 960, 735, 375}},
@@ -79,24 +76,21 @@ const FormDescription& lineHolesForm()
             {Count, "DELİNECEK DELİK SAYISI", "", {5160, 3600, 855, 375}},
             {Feed, "İLERLEME", "2000", {7080, 3960, 855, 375}},
             {PlungeFeed, "DELME İLERLEMESİ", "10", {8400, 4800, 495, 375}},
-        };
-        f.hasCutDirection = false;
-        f.chain = {
-            checks::zero(Spacing, "DELİKLER ARASI MESAFE 0 OLAMAZ"),
-            checks::zero(Count, msg::kHoleCountZero),
-            checks::zero(FinalDepth, msg::kDepthZero),
-            checks::positive(FinalDepth, msg::kDepthAboveZero),
-            checks::zero(DepthStep, msg::kDepthStepZero),
-            checks::zero(Feed, msg::kFeedZero),
-            checks::zero(PlungeFeed, msg::kDrillFeedZero),
-            checks::plane(),
-        };
-        f.footer = Footer::Full;
-        f.path = lineHolesPath;
-        f.extraRefusal = lineHolesRefusal;
-        return f;
-    }();
+        },
+        .chain = {
+            refuseZero(Spacing, "DELİKLER ARASI MESAFE 0 OLAMAZ"),
+            refuseZero(Count, msg::kHoleCountZero),
+            refuseZero(FinalDepth, msg::kDepthZero),
+            refuseAboveZero(FinalDepth, msg::kDepthAboveZero),
+            refuseZero(DepthStep, msg::kDepthStepZero),
+            refuseZero(Feed, msg::kFeedZero),
+            refuseZero(PlungeFeed, msg::kDrillFeedZero),
+            refuseNoPlane(),
+        },
+        .refusal = lineHolesRefusal,
+        .path = lineHolesPath,
+    };
     return form;
 }
 
-} // namespace kavro
+} // namespace kavro::drilling

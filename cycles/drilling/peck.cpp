@@ -2,7 +2,9 @@
 
 #include "frame/tool_path.h"
 
-namespace kavro {
+#include <cmath>
+
+namespace kavro::drilling {
 
 std::optional<std::string> refusePeckInputs(const PeckInputs& in)
 {
@@ -28,4 +30,15 @@ void PeckSequence::drill(double first, double second)
     p_.add("G0", ps_.a3, ps_.s * r(in_.startLevel));
 }
 
-} // namespace kavro
+void drillOnCircle(PeckSequence& peck, double count, double firstAngle, double step, double radius)
+{
+    // The index stays a double like the count, so a huge count only runs
+    // into the program's line bound.
+    const double holes = std::fabs(count);
+    for (double index = 0; index < holes; index += 1) {
+        const double angle = firstAngle + index * step;
+        peck.drill(std::cos(angle * kDegree) * radius, std::sin(angle * kDegree) * radius);
+    }
+}
+
+} // namespace kavro::drilling

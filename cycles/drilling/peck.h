@@ -11,7 +11,16 @@
 #include <optional>
 #include <string>
 
-namespace kavro {
+namespace kavro::drilling {
+
+// Degrees to radians as the hole patterns turn their angles: pi taken as
+// 3.14159265.
+inline constexpr double kDegree = 3.14159265 / 180;
+
+// Where the circle, grid and arc patterns split the lower half of their
+// diagram, in twips from its left edge: their sketches need more room than
+// the line pattern's, so their feed sketch ("tool_drill_narrow") is narrower.
+inline constexpr int kDrillFeedDivider = 6480;
 
 inline constexpr const char* kStartBelowDepthMessage = "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ";
 
@@ -45,4 +54,11 @@ private:
     Program& p_;
 };
 
-} // namespace kavro
+// Holes on a circle of `radius` about the work origin, drilled one after
+// another: the first at `firstAngle` degrees, each further one `step`
+// degrees on, while the hole's index is below the count's magnitude (the
+// count need not be whole). A hole's angle is the first angle plus its index
+// times the step, so past a full turn the holes go round again.
+void drillOnCircle(PeckSequence& peck, double count, double firstAngle, double step, double radius);
+
+} // namespace kavro::drilling

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kavro {
+namespace kavro::rectangular {
 
 namespace {
 
@@ -72,55 +72,56 @@ void pocketPath(const Values& v, const PlaneSetup& ps, Program& p)
 
 } // namespace
 
-const FormDescription& rectangularPocketForm()
+const FormDescription& pocketForm()
 {
-    static const FormDescription form = [] {
-        FormDescription f;
-        f.name = "Form8";
-        f.caption = "DÖRTGEN HAVUZ BOŞALTMA";
-        f.width = 14790;
-        f.height = 6615;
-        f.diagramName = "Picture2";
-        f.panels = {"plan_pocket", "side_view", "feed_sidestep", "tool_endmill"};
-        f.paneX = 10800;
-        f.kodX = 10920;
-        f.backX = 12600;
-        f.backCaption = "DÖRTGEN İŞLEMLERİ";
-        f.returnsTo = "Form16";
-        // Read order: Text5, Text4, Text2, Text3, Text9, Text7, Text6, Text8.
-        // Text2 and Text3 are placed on the diagram, the others on the window.
-        f.boxes = {
+    using namespace checks;
+    // Text2 and Text3 stand on the diagram, the other boxes on the window.
+    static const FormDescription form{
+        .name = "Form8",
+        .window = {
+            .caption = "DÖRTGEN HAVUZ BOŞALTMA",
+            .diagramName = "Picture2",
+            .panels = {.names = {"plan_pocket", "side_view", "feed_sidestep", "tool_endmill"}},
+            .kodX = 10920,
+            .backCaption = "DÖRTGEN İŞLEMLERİ",
+            .returnsTo = "Form16",
+        },
+        .boxes = {
             {FinalDepth, "DERİNLİK", "-", {9600, 1560, 735, 375}, false},
             {DepthStep, "DALMA ADIMI", "1", {8640, 480, 855, 375}, false},
-            {Length, "HAVUZUN  BOYU", "", {2400, 2280, 1215, 375}, true, true},
-            {Width, "HAVUZUN ENİ", "", {5280, 960, 975, 375}, true, true},
-            {Tool, "TAKIM ÇAPI", "", {6840, 3600, 975, 375}, false, true},
-            {SideStep, "YANA ADIM", "", {4680, 4440, 855, 375}, false, true},
+            {Length, "HAVUZUN  BOYU", "", {2400, 2280, 1215, 375}},
+            {Width, "HAVUZUN ENİ", "", {5280, 960, 975, 375}},
+            {Tool, "TAKIM ÇAPI", "", {6840, 3600, 975, 375}, false},
+            {SideStep, "YANA ADIM", "", {4680, 4440, 855, 375}, false},
             {Feed, "İLERLEME", "500", {2640, 4080, 855, 375}, false},
             {PlungeFeed, "DALMA İLERLEME", "10", {8280, 4920, 975, 375}, false},
-        };
-        f.chain = {
-            checks::zero(Length, msg::kLengthZero),
-            checks::zero(Width, msg::kWidthZero),
-            checks::zero(FinalDepth, msg::kDepthZero),
-            checks::positive(FinalDepth, msg::kDepthAboveZero),
-            checks::zero(DepthStep, msg::kDepthStepZero),
-            checks::zero(Tool, msg::kToolZero),
-            checks::zero(SideStep, msg::kSideStepZero),
-            checks::greater(SideStep, Tool, msg::kSideStepOverTool),
-            checks::zero(Feed, msg::kFeedZero),
-            checks::zero(PlungeFeed, msg::kPlungeFeedZero),
-            checks::plane(),
-            checks::greater(Tool, Length, msg::kToolOverLength),
-            checks::greater(Tool, Width, msg::kToolOverWidth),
-            checks::equal(Tool, Length, msg::kToolEqualsLength),
-            checks::equal(Tool, Width, msg::kToolEqualsWidth),
-        };
-        f.footer = Footer::Full;
-        f.path = pocketPath;
-        return f;
-    }();
+        },
+        .chain = {
+            refuseZero(Length, msg::kLengthZero),
+            refuseZero(Width, msg::kWidthZero),
+            refuseZero(FinalDepth, msg::kDepthZero),
+            refuseAboveZero(FinalDepth, msg::kDepthAboveZero),
+            refuseZero(DepthStep, msg::kDepthStepZero),
+            refuseZero(Tool, msg::kToolZero),
+            refuseZero(SideStep, msg::kSideStepZero),
+            refuseGreater(SideStep, Tool, msg::kSideStepOverTool),
+            refuseZero(Feed, msg::kFeedZero),
+            refuseZero(PlungeFeed, msg::kPlungeFeedZero),
+            refuseNoPlane(),
+            refuseGreater(Tool, Length, msg::kToolOverLength),
+            refuseGreater(Tool, Width, msg::kToolOverWidth),
+            refuseEqual(Tool, Length, msg::kToolEqualsLength),
+            refuseEqual(Tool, Width, msg::kToolEqualsWidth),
+        },
+        .negativeSizes = {
+            {Length, msg::kLengthNegative},
+            {Width, msg::kWidthNegative},
+            {Tool, msg::kToolNegative},
+            {SideStep, msg::kSideStepNegative},
+        },
+        .path = pocketPath,
+    };
     return form;
 }
 
-} // namespace kavro
+} // namespace kavro::rectangular

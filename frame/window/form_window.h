@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -23,7 +24,8 @@ inline QColor colour(Rgb c)
 
 // Names the window, sets its caption, the small dialog font its twip
 // layout was drawn for, and its background colour.
-void setUpFormWindow(QWidget& window, const std::string& name, const std::string& caption, Rgb background);
+void setUpFormWindow(QWidget& window, const std::string& name, const std::string& caption,
+                     std::optional<Rgb> background);
 
 // What a built window does on a desktop with a window manager, which draws
 // a close box and takes Alt+F4 whatever the window asks for:

@@ -15,14 +15,14 @@ namespace kavro {
 
 namespace {
 
-// The parameter diagram: four panels, each an SVG resource, side by side
-// in two rows, on a white ground.
+// The parameter diagram: four panels, each an SVG resource, in two rows
+// on a white ground, split where the form's dividers stand.
 class Diagram : public QWidget {
 public:
-    Diagram(const std::array<std::string, 4>& panels, QWidget* parent) : QWidget(parent)
+    Diagram(const DiagramPanels& panels, QWidget* parent) : QWidget(parent), panels_(panels)
     {
-        for (std::size_t i = 0; i < panels.size(); ++i) {
-            const QString path = QStringLiteral(":/diagrams/%1.svg").arg(QString::fromStdString(panels[i]));
+        for (std::size_t i = 0; i < panels.names.size(); ++i) {
+            const QString path = QStringLiteral(":/diagrams/%1.svg").arg(QString::fromUtf8(panels.names[i]));
             renderers_[i] = new QSvgRenderer(path, this);
         }
     }
@@ -32,12 +32,15 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        const int halfW = width() / 2, halfH = height() / 2;
+        // Each panel reaches one pixel over its dividers so that the
+        // panels' border lines meet.
+        const double upper = px(panels_.upperDivider), lower = px(panels_.lowerDivider), middle = px(panels_.middle);
+        const double w = width(), h = height();
         const QRectF quadrants[4] = {
-            {0.0, 0.0, halfW + 1.0, halfH + 1.0},
-            {halfW - 1.0, 0.0, width() - halfW + 1.0, halfH + 1.0},
-            {0.0, halfH - 1.0, halfW + 1.0, height() - halfH + 1.0},
-            {halfW - 1.0, halfH - 1.0, width() - halfW + 1.0, height() - halfH + 1.0},
+            {0.0, 0.0, upper + 1, middle + 1},
+            {upper - 1, 0.0, w - upper + 1, middle + 1},
+            {0.0, middle - 1, lower + 1, h - middle + 1},
+            {lower - 1, middle - 1, w - lower + 1, h - middle + 1},
         };
         for (int i = 0; i < 4; ++i)
             if (renderers_[i]->isValid())
@@ -45,6 +48,7 @@ protected:
     }
 
 private:
+    const DiagramPanels& panels_;
     QSvgRenderer* renderers_[4] = {};
 };
 
@@ -88,19 +92,20 @@ constexpr int kStripLower = 6120; // its lower row
 OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
     : QWidget(parent, kFormWindowFlags), form_(form)
 {
-    setUpFormWindow(*this, form.name, form.caption, form.background);
+    const FormWindow& window = form.window;
+    setUpFormWindow(*this, form.name, window.caption, window.background);
 
     // The client area: the outer width less the side borders; the full
     // outer height, so that the strip under the diagram shows whole.
-    const QSize client(px(form.width) - 8, px(form.height));
-    if (form.border == Border::Fixed)
+    const QSize client(px(window.width) - 8, px(window.height));
+    if (window.border == Border::Fixed)
         setFixedSize(client);
     else
         resize(client);
 
-    auto* diagram = new Diagram(form.panels, this);
-    diagram->setObjectName(QString::fromStdString(form.diagramName));
-    diagram->setGeometry(twipRect(120, 120, 10455, 5415));
+    auto* diagram = new Diagram(window.panels, this);
+    diagram->setObjectName(QString::fromUtf8(window.diagramName));
+    diagram->setGeometry(twipRect(kDiagramPlace.x, kDiagramPlace.y, kDiagramPlace.w, kDiagramPlace.h));
 
     for (const BoxDesc& b : form.boxes) {
         QWidget* parentWidget = b.onDiagram ? static_cast<QWidget*>(diagram) : this;
@@ -111,29 +116,29 @@ OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
 
     pane_ = new ProgramPane(this);
     pane_->setObjectName(QStringLiteral("Text1"));
-    pane_->setGeometry(twipRect(form.paneX, 120, 3855, 5415));
+    pane_->setGeometry(twipRect(window.paneX, 120, 3855, 5415));
 
     buildStrip();
 
     auto* kod = new QPushButton(QStringLiteral("G KOD"), this);
     kod->setObjectName(QStringLiteral("KOD"));
-    kod->setGeometry(twipRect(form.kodX, kStripTop, 1455, 615));
+    kod->setGeometry(twipRect(window.kodX, kStripTop, 1455, 615));
     connect(kod, &QPushButton::clicked, this, &OperationWindow::generate);
 
-    auto* back = new QPushButton(QString::fromStdString(form.backCaption), this);
+    auto* back = new QPushButton(QString::fromUtf8(window.backCaption), this);
     back->setObjectName(QStringLiteral("ANAMENU"));
-    back->setGeometry(twipRect(form.backX, kStripTop, 2055, 615));
+    back->setGeometry(twipRect(window.backX, kStripTop, 2055, 615));
     connect(back, &QPushButton::clicked, this, &OperationWindow::backRequested);
     settleOnDesktop(*this, *back);
 
-    switch (form.opening) {
-    case Opening::Centred:
+    switch (window.opening.where) {
+    case Opening::Where::Centred:
         centreOnScreen(*this);
         break;
-    case Opening::Fixed:
-        move(px(form.openX), px(form.openY));
+    case Opening::Where::FixedPlace:
+        move(px(window.opening.x), px(window.opening.y));
         break;
-    case Opening::WindowSystem:
+    case Opening::Where::WindowSystem:
         break;
     }
 }
@@ -164,6 +169,14 @@ void OperationWindow::buildStrip()
                                             "QRadioButton::indicator { width: 11px; height: 11px; }"));
         planes_[i] = radio;
     }
+    // A further option button in the plane buttons' group (a child of the
+    // window like them): selecting it clears the plane choice.
+    if (const auto& option = form_.window.planeGroupOption) {
+        auto* radio = new QRadioButton(QString::fromUtf8(option->caption), this);
+        radio->setObjectName(QString::fromUtf8(option->name));
+        const Place& p = option->place;
+        radio->setGeometry(twipRect(p.x, p.y, p.w, p.h));
+    }
 
     // The machine fields, each with its label 1320 twips to its left.
     const Rgb cyan{192, 255, 255}, green{192, 255, 192};
@@ -176,7 +189,7 @@ void OperationWindow::buildStrip()
         Rgb colour;
     };
     std::vector<Field> fields;
-    if (form_.hasCutDirection) {
+    if (form_.hasCutDirection()) {
         fields.push_back({CutDirection, "Label1", "KESME YÖNÜ", "0=SAĞ ,1=SOL", 4920, kStripTop, cyan});
         fields.push_back({Coolant, "Label4", "SU AÇ", "1=SU AÇ", 4920, kStripLower, cyan});
     } else {
@@ -196,7 +209,7 @@ void OperationWindow::buildStrip()
 
     auto* plane = new Shape(twipRect(120, 5640, 3255, 855), this);
     plane->setObjectName(QStringLiteral("Shape1"));
-    auto* first = new Shape(twipRect(3480, 5640, 2655, form_.oneRowFieldFrame ? 495 : 855), this);
+    auto* first = new Shape(twipRect(3480, 5640, 2655, form_.window.firstFields == FirstFieldFrame::CoolantOneRow ? 495 : 855), this);
     first->setObjectName(QStringLiteral("Shape2"));
     auto* second = new Shape(twipRect(6240, 5640, 2655, 855), this);
     second->setObjectName(QStringLiteral("Shape3"));

@@ -13,14 +13,15 @@ struct CaseRun {
     std::string out;
 };
 
-CaseRun runCase(const TempDrive& drive, const std::string& caseText)
+// `shellSetup` runs in the shell before the runner starts (limits it inherits).
+CaseRun runCase(const TempDrive& drive, const std::string& caseText, const std::string& shellSetup = "")
 {
     const auto caseFile = drive.path() / "case.txt";
     {
         std::ofstream out(caseFile, std::ios::binary);
         out << caseText;
     }
-    const std::string command = std::string(KAVRO_CASE_RUNNER) + " '" + drive.path().string() + "' < '" +
+    const std::string command = shellSetup + KAVRO_CASE_RUNNER + " '" + drive.path().string() + "' < '" +
                                 caseFile.string() + "' 2>/dev/null";
     CaseRun run{};
     FILE* pipe = popen(command.c_str(), "r");
@@ -78,7 +79,19 @@ TEST(CaseRunner, FailedFileStepExitsThree)
     std::filesystem::create_directory(drive.programFile());
     const CaseRun run = runCase(drive, kExampleCase);
     EXPECT_EQ(run.exit, 3);
-    EXPECT_EQ(run.out, "PROGRAM DOSYASI OLUŞTURULAMADI: " + drive.programFile().string() + "\n");
+    EXPECT_EQ(run.out, "PROGRAM DOSYASI OLUŞTURULAMADI (AYNI ADDA BİR KLASÖR VAR): " + drive.programFile().string() + "\n");
+}
+
+TEST(CaseRunner, ProgramCutOffByAFileSizeLimitIsRemoved)
+{
+    // A file size limit of 1024 bytes stops the real write part way, as a
+    // full drive does; the batch file fits, the program does not.
+    TempDrive drive;
+    const CaseRun run = runCase(drive, std::string(kExampleCase) + "Text5=-30\n", "trap '' XFSZ; ulimit -f 2; ");
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_EQ(run.out, "PROGRAM DOSYASI YAZILAMADI: " + drive.programFile().string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(drive.programFile()));
+    EXPECT_TRUE(std::filesystem::exists(drive.batchFile()));
 }
 
 TEST(CaseRunner, TextIsEverythingAfterTheFirstEqualsSign)

@@ -7,7 +7,7 @@
 namespace kavro::test {
 namespace {
 
-const FormDescription& facing() { return circleFacingForm(); }
+const FormDescription& facing() { return circular::circleFacingForm(); }
 
 // The worked example's boxes; each case changes what it names.
 BoxTexts example(const Changes& changes = {})

@@ -7,7 +7,7 @@
 namespace kavro::test {
 namespace {
 
-const FormDescription& lineHoles() { return lineHolesForm(); }
+const FormDescription& lineHoles() { return drilling::lineHolesForm(); }
 
 // The worked example's boxes: start level 2, final depth -3, depth step 2,
 // hole spacing 20, direction angle 30, hole count 3, feed 2000, plunge

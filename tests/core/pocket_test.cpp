@@ -8,7 +8,7 @@
 namespace kavro::test {
 namespace {
 
-const FormDescription& pocket() { return rectangularPocketForm(); }
+const FormDescription& pocket() { return rectangular::pocketForm(); }
 
 // The worked example's boxes; each case changes what it names.
 BoxTexts example(const Changes& changes = {})
@@ -176,7 +176,7 @@ TEST(RectangularPocket, UnwritableProgramFileIsReportedNotCrashed)
     std::filesystem::create_directory(drive.programFile()); // a folder where the file should be
     const Outcome o = generate(pocket(), example(), 1, drive.path(), nullptr);
     EXPECT_EQ(o.kind, Outcome::FileFailed);
-    EXPECT_EQ(o.message, "PROGRAM DOSYASI OLUŞTURULAMADI: " + drive.programFile().string());
+    EXPECT_EQ(o.message, "PROGRAM DOSYASI OLUŞTURULAMADI (AYNI ADDA BİR KLASÖR VAR): " + drive.programFile().string());
     EXPECT_FALSE(o.pane.has_value());
     EXPECT_TRUE(std::filesystem::is_directory(drive.programFile()));
 }

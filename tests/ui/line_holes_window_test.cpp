@@ -15,7 +15,7 @@ namespace {
 TEST(LineHolesWindow, FieldStripHasNoCutDirectionAndCoolantInTheUpperRow)
 {
     ScriptedServices services;
-    OperationWindow w(lineHolesForm());
+    OperationWindow w(drilling::lineHolesForm());
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("ÇİZGİDE DELİK DELME"));
     EXPECT_EQ(w.findChild<QLineEdit*>("Text11"), nullptr);
     EXPECT_EQ(w.findChild<QLabel*>("Label1"), nullptr);
@@ -37,7 +37,7 @@ TEST(LineHolesWindow, FieldStripHasNoCutDirectionAndCoolantInTheUpperRow)
 TEST(LineHolesWindow, WorkedExampleTypedIntoTheForm)
 {
     ScriptedServices services;
-    OperationWindow w(lineHolesForm());
+    OperationWindow w(drilling::lineHolesForm());
     w.show();
     for (auto [n, text] : {std::pair{7, "2"}, {5, "-3"}, {4, "2"}, {2, "20"}, {3, "30"}, {9, "3"}, {13, "800"}}) {
         w.box(n)->clear();

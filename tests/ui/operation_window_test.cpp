@@ -2,6 +2,7 @@
 #include "frame/window/operation_window.h"
 #include "scripted_services.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,7 +31,7 @@ void click(QWidget& w, const char* name)
 TEST(OperationWindow, WorkedExampleTypedIntoThePocketForm)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     w.show();
     type(w, 2, "40");
     type(w, 3, "30");
@@ -46,13 +47,37 @@ TEST(OperationWindow, WorkedExampleTypedIntoThePocketForm)
     const QString pane = w.paneText();
     EXPECT_TRUE(pane.startsWith("G17\r\nM08\r\nM03\r\nS800\r\nG0X0Y0\r\nZ0\r\nG1Z-2F10\r\nG1X7.5F500\r\n")) << pane.toStdString();
     EXPECT_TRUE(pane.endsWith("G0Z0\r\nM09\r\nM05\r\nM30\r\n%\r\n"));
-    EXPECT_EQ(services.started, (std::vector<std::string>{"wine", "NCPlot.exe", "/ALANTEMIZLEME.TXT"}));
+    EXPECT_EQ(services.started, (std::vector<std::string>{"wine", "NCPlot.exe", "C:\\ALANTEMIZLEME.TXT"}));
+}
+
+TEST(OperationWindow, MissingViewerIsOneMessageAfterThePaneIsFilled)
+{
+    ScriptedServices services;
+    std::filesystem::remove(services.viewer());
+    OperationWindow w(rectangular::pocketForm());
+    w.show();
+    type(w, 2, "40");
+    type(w, 3, "30");
+    type(w, 9, "10");
+    type(w, 7, "8");
+    type(w, 5, "-3");
+    type(w, 13, "800");
+    click(w, "G17");
+    click(w, "KOD");
+
+    EXPECT_EQ(services.messages,
+              QStringList{QString::fromUtf8("GÖRÜNTÜLEYİCİ BULUNAMADI: ") + QString::fromStdString(services.viewer().string())});
+    EXPECT_TRUE(services.started.empty());
+    EXPECT_TRUE(w.paneText().startsWith("G17\r\nM08\r\nM03\r\nS800\r\n")) << w.paneText().toStdString();
+    QFile program(QString::fromStdString((services.drive() / "ALANTEMIZLEME.TXT").string()));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(program.readAll()), w.paneText() + "\r\n");
 }
 
 TEST(OperationWindow, FreshFormRefusesWithTheFirstCheck)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     w.show();
     EXPECT_EQ(w.planeCode(), 0);
     click(w, "KOD");
@@ -64,7 +89,7 @@ TEST(OperationWindow, FreshFormRefusesWithTheFirstCheck)
 TEST(OperationWindow, ControlsCarryTheirNamesTooltipsAndDefaults)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(rectangular::pocketForm());
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("DÖRTGEN HAVUZ BOŞALTMA"));
     const struct {
         const char* name;
