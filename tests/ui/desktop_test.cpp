@@ -178,7 +178,7 @@ std::vector<std::pair<QString, bool>> entries(QMenu& menu)
 TEST(Desktop, QtsOwnTextsAreTurkishAndThePaneMenuMatchesTheBoxes)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(*findForm("Form8"));
     auto* box = w.findChild<QLineEdit*>("Text6");
     auto* pane = w.findChild<ProgramPane*>("Text1");
     ASSERT_TRUE(box && pane);
@@ -221,7 +221,7 @@ TEST(Desktop, RightClickOnThePaneOpensItsMenuWhoseEntriesWork)
 {
     DoubleClickInterval interval(kShortInterval);
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(*findForm("Form8"));
     auto* pane = w.findChild<ProgramPane*>("Text1");
     ASSERT_NE(pane, nullptr);
     pane->setProgramText("G17\r\nM30\r\n");
@@ -265,7 +265,7 @@ QRgb leftEdge(QWidget* c)
 TEST(Desktop, PaneShowsTheBoxesFocusFrameWhileItHasTheFocus)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(*findForm("Form8"));
     auto* box = w.findChild<QLineEdit*>("Text6");
     auto* pane = w.findChild<ProgramPane*>("Text1");
     ASSERT_TRUE(box && pane);
@@ -297,7 +297,7 @@ void press(QWidget& window, const char* focused, Qt::Key key)
 TEST(Desktop, EnterPressesTheFocusedButtonAndSpaceStillTakesAPlane)
 {
     ScriptedServices services;
-    OperationWindow w(rectangularPocketForm());
+    OperationWindow w(*findForm("Form8"));
     w.show();
     QApplication::setActiveWindow(&w);
     const std::pair<int, const char*> texts[] = {{2, "40"}, {3, "30"}, {9, "10"}, {7, "8"},
