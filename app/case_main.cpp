@@ -87,8 +87,13 @@ int main(int argc, char** argv)
     }
 
     const kavro::Outcome outcome = kavro::generate(*form, texts, planeCode, argv[1], nullptr);
-    const std::string out = outcome.kind == kavro::Outcome::Done ? outcome.pane.value_or("") : outcome.message + "\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (outcome.kind == kavro::Outcome::Done) {
+        if (outcome.pane)
+            std::fwrite(outcome.pane->data(), 1, outcome.pane->size(), stdout);
+    } else {
+        const std::string out = outcome.message + "\n";
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    }
     std::fflush(stdout);
     switch (outcome.kind) {
     case kavro::Outcome::Done: return 0;

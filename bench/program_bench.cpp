@@ -56,6 +56,10 @@ const std::vector<Row>& rows()
         // 14 rings of spacing 10.286, 32 lines a level, 31249 levels.
         {"Form3", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-31249", "Text6=100",
                       "Text8=10", "Text10=500", "Text13=800"}},
+        // A slot at 30 degrees, 5 lines a level; from the start level 2 in
+        // steps of 0.25, 199997 levels: 11 + 5 x 199997 = 999996 lines.
+        {"Form19", 1, {"Text7=2", "Text5=-49997.25", "Text4=0.25", "Text3=30", "Text2=80", "Text10=8",
+                       "Text9=12.5", "Text13=800"}},
         // 31249 holes at 30 degrees, 15 pecks each, 32 lines a hole.
         {"Form5", 1, {"Text2=12.5", "Text3=30", "Text7=2", "Text5=-20", "Text4=1.5", "Text9=31249",
                       "Text6=2000", "Text8=10", "Text13=800"}},
@@ -67,7 +71,7 @@ const std::vector<Row>& rows()
     return table;
 }
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 using Clock = std::chrono::steady_clock;
 

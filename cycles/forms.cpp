@@ -8,6 +8,7 @@ const std::vector<const FormDescription*>& operationForms()
         &circular::circleFacingForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
+        &rectangular::slotForm(),
         &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),

@@ -9,6 +9,7 @@
 namespace kavro::rectangular {
 const FormDescription& areaFacingForm(); // Form2
 const FormDescription& pocketForm(); // Form8
+const FormDescription& slotForm(); // Form19
 const FormDescription& stripFacingForm(); // Form9
 } // namespace kavro::rectangular
 

@@ -2,7 +2,9 @@
 
 #include "frame/input.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -52,9 +54,14 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// Every file is written or read whole in one call, so stdio keeps no
+// buffer of its own.
 File openFile(const std::filesystem::path& path, const char* mode)
 {
-    return File(std::fopen(path.c_str(), mode));
+    File f(std::fopen(path.c_str(), mode));
+    if (f)
+        std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    return f;
 }
 
 // Creates or empties `path`, writes `data` through `write` and closes the
@@ -109,41 +116,90 @@ std::string fileFailure(const char* step, int cause, const std::filesystem::path
     return message + ": " + path.string();
 }
 
-// Reads the program file back line by line, leaving out every blank, each
-// line followed by CR LF. False when the file cannot be read.
-bool readBack(const std::filesystem::path& path, std::string& pane)
+// Whether the text is the pane's text already: no blank, and every line
+// ended by CR LF, as the program writer writes it. One pass of plain
+// comparisons, which the compiler does many bytes at a time.
+bool isPaneText(const std::string& text)
 {
+    if (text.empty())
+        return true;
+    if (text.back() != '\n')
+        return false;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned odd = t[0] == ' ' || t[0] == '\n';
+    for (std::size_t i = 1; i < text.size(); ++i)
+        odd |= static_cast<unsigned>(t[i] == ' ') | (static_cast<unsigned>(t[i] == '\n') & (t[i - 1] != '\r'));
+    return odd == 0;
+}
+
+} // namespace
+
+void toPaneText(std::string& text)
+{
+    if (isPaneText(text))
+        return;
+    std::size_t w = 0; // end of the pane's text so far
+    std::size_t lineStart = 0; // where the pane's current line begins
+    bool pending = false; // a line has begun and not yet ended
+    for (std::size_t r = 0; r < text.size(); ++r) {
+        const char c = text[r];
+        if (c != '\n') {
+            pending = true;
+            if (c != ' ')
+                text[w++] = c;
+            continue;
+        }
+        if (w > lineStart && text[w - 1] == '\r')
+            --w;
+        if (w == r) {
+            // A line ended by LF alone grows by its CR: make room at once
+            // for every line still to come, so the text moves only once.
+            const auto lines = static_cast<std::size_t>(
+                std::count(text.begin() + static_cast<std::ptrdiff_t>(r), text.end(), '\n'));
+            text.insert(r, lines, '\0');
+            r += lines;
+        }
+        text[w++] = '\r';
+        text[w++] = '\n';
+        lineStart = w;
+        pending = false;
+    }
+    text.resize(w);
+    if (pending) {
+        if (w > lineStart && text.back() == '\r')
+            text.pop_back();
+        text.append("\r\n");
+    }
+}
+
+namespace {
+
+// Reads the program file back into `text`, whose memory (that of the
+// program just written) it reuses, and makes it the pane's text. False when
+// the file cannot be read; `text` then holds the lines read so far.
+bool readBack(const std::filesystem::path& path, std::string& text)
+{
+    text.clear();
     File in = openFile(path, "rb");
     if (!in)
         return false;
-    std::string line;
-    bool pending = false; // a line has begun and not yet ended
-    char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in.get())) > 0) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const char c = buf[i];
-            if (c == '\n') {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                pane.append(line).append("\r\n");
-                line.clear();
-                pending = false;
-            } else {
-                pending = true;
-                if (c != ' ')
-                    line.push_back(c);
-            }
-        }
+    std::error_code ec;
+    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
+    // One byte beyond the expected size shows the file's end in one read.
+    text.resize(ec ? std::size_t{1} << 16 : static_cast<std::size_t>(expected) + 1);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == text.size())
+            text.resize(2 * used);
+        const std::size_t n = std::fread(text.data() + used, 1, text.size() - used, in.get());
+        if (n == 0)
+            break;
+        used += n;
     }
-    if (std::ferror(in.get()))
-        return false;
-    if (pending) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        pane.append(line).append("\r\n");
-    }
-    return true;
+    text.resize(used);
+    const bool ok = !std::ferror(in.get());
+    toPaneText(text);
+    return ok;
 }
 
 } // namespace
@@ -225,9 +281,9 @@ Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCo
     // The program: header, cycle and footer, as built above.
     if (int cause = writeFile(programFile, *program, write))
         return fail("PROGRAM DOSYASI YAZILAMADI", cause, programFile);
+    std::string pane = std::move(*program);
     program.reset();
 
-    std::string pane;
     errno = 0;
     const bool readOk = readBack(programFile, pane);
     if (!readOk) {

@@ -32,6 +32,12 @@ struct Outcome {
     std::optional<std::string> pane;
 };
 
+// Turns bytes read from the program file into the pane's text, in place:
+// every line, ended by LF or by the end of the text, without its blanks and
+// without the CR before its LF, followed by CR LF. The text never grows for
+// lines that end in CR LF, which is every line the program writer writes.
+void toPaneText(std::string& text);
+
 // Reads the boxes (texts by number) through input conversion.
 Values convertValues(const FormDescription& form, const BoxTexts& texts, int planeCode);
 

@@ -24,6 +24,8 @@ inline constexpr const char* kToolEqualsLength = "TAKIM ÇAPI HAVUZ BOYUNA EŞİ
 inline constexpr const char* kToolEqualsWidth = "TAKIM ÇAPI HAVUZ ENİNE EŞİT OLAMAZ";
 inline constexpr const char* kDiameterZero = "DAİRENİN ÇAPI 0 OLAMAZ";
 inline constexpr const char* kHoleCountZero = "DELİK SAYISI 0 OLAMAZ";
+// A start level below the final depth, on the forms that start from one.
+inline constexpr const char* kStartBelowDepth = "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ";
 
 // The refusals of negative sizes.
 inline constexpr const char* kLengthNegative = "HAVUZ BOYU EKSİ OLAMAZ";

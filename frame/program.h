@@ -30,24 +30,31 @@ class Program {
 public:
     static constexpr std::size_t kMaxLines = 1'000'000;
 
-    explicit Program(std::size_t maxLines = kMaxLines) : maxLines_(maxLines) {}
+    // Sets aside room for lines of up to 64 bytes at once: only the part
+    // that is written takes memory, and the text never moves while it grows
+    // to that size.
+    explicit Program(std::size_t maxLines = kMaxLines);
 
     // Writes one line: its items back to back, ended by CR LF. Text items
     // (words, letters, the integer "0") are written as they are; a double is
-    // written as its number text.
+    // written as its number text. A line is refused whole: nothing of it is
+    // written when it would pass the bound or holds a value not finite.
     template <typename... Items>
     void add(const Items&... items)
     {
         if (lines_ == maxLines_)
             throw ProgramRefused(kTooLongMessage);
+        if (!(finite(items) && ...))
+            throw ProgramRefused(kNotComputableMessage);
         const std::size_t start = text_.size();
         try {
-            (item(items), ...);
+            LineWriter line(text_);
+            (line.put(items), ...);
+            line.end();
         } catch (...) {
             text_.resize(start);
             throw;
         }
-        text_.append("\r\n");
         ++lines_;
     }
 
@@ -57,20 +64,61 @@ public:
     std::string release() { lines_ = 0; return std::move(text_); }
 
 private:
-    void item(std::string_view word) { text_.append(word); }
-    void item(const char* word) { text_.append(word); }
-    void item(const std::string& word) { text_.append(word); }
-    void item(double value)
-    {
-        if (!std::isfinite(value))
-            throw ProgramRefused(kNotComputableMessage);
-        appendNumberText(text_, value);
-    }
+    static bool finite(double value) { return std::isfinite(value); }
+    static bool finite(std::string_view) { return true; }
     // Integers are written as text ("0") so that no int is taken for a
     // coordinate by mistake.
     template <typename T>
         requires std::is_integral_v<T>
-    void item(T) = delete;
+    static bool finite(T) = delete;
+
+    // Gathers a line on the stack and appends it to the text in one piece:
+    // a line is a handful of short items, each too short to be worth a
+    // call of its own.
+    class LineWriter {
+    public:
+        explicit LineWriter(std::string& text) : text_(text) {}
+        void put(double value)
+        {
+            if (static_cast<std::size_t>(end_ - p_) < kMaxNumberText)
+                flush();
+            p_ = writeNumberText(p_, value);
+        }
+        void put(const char* word)
+        {
+            for (; *word; ++word)
+                putChar(*word);
+        }
+        void put(std::string_view word)
+        {
+            for (char c : word)
+                putChar(c);
+        }
+        void end()
+        {
+            putChar('\r');
+            putChar('\n');
+            flush();
+        }
+
+    private:
+        void putChar(char c)
+        {
+            if (p_ == end_)
+                flush();
+            *p_++ = c;
+        }
+        void flush()
+        {
+            text_.append(buf_, p_);
+            p_ = buf_;
+        }
+
+        std::string& text_;
+        char buf_[2 * kMaxNumberText];
+        char* p_ = buf_;
+        char* const end_ = buf_ + sizeof buf_;
+    };
 
     std::size_t maxLines_;
     std::size_t lines_ = 0;

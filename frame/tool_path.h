@@ -16,16 +16,16 @@ inline const char* arcWord(double cutDirection)
 }
 
 // The level loop every cycle cuts its depth levels with: from `start` the
-// depth level goes down by the depth step's magnitude each round, is set to
-// the final depth when it falls below it, and is cut by `cutLevel(level)`;
-// the loop ends after the level that reaches the final depth, so at least
-// one level is cut. Each level comes from the one before by one subtraction.
-// A step too small to lower the level never ends the loop by itself: every
+// depth level goes down by `step` each round, is set to the final depth
+// when it falls below it, and is cut by `cutLevel(level)`; the loop ends
+// after the level that reaches the final depth, so at least one level is
+// cut. Each level comes from the one before by one subtraction. The step is
+// used as given: a negative one raises the level. A step that never brings
+// the level down to the final depth never ends the loop by itself: every
 // cut writes lines, and the program's line bound refuses it.
 template <typename CutLevel>
-void cutLevels(double start, double depthStep, double finalDepth, CutLevel&& cutLevel)
+void cutLevelsBy(double start, double step, double finalDepth, CutLevel&& cutLevel)
 {
-    const double step = std::fabs(depthStep);
     double level = start;
     do {
         level -= step;
@@ -33,6 +33,13 @@ void cutLevels(double start, double depthStep, double finalDepth, CutLevel&& cut
             level = finalDepth;
         cutLevel(level);
     } while (level > finalDepth);
+}
+
+// The level loop of the cycles that take the depth step's magnitude.
+template <typename CutLevel>
+void cutLevels(double start, double depthStep, double finalDepth, CutLevel&& cutLevel)
+{
+    cutLevelsBy(start, std::fabs(depthStep), finalDepth, cutLevel);
 }
 
 } // namespace kavro

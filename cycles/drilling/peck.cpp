@@ -1,5 +1,6 @@
 #include "cycles/drilling/peck.h"
 
+#include "frame/messages.h"
 #include "frame/tool_path.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace kavro::drilling {
 std::optional<std::string> refusePeckInputs(const PeckInputs& in)
 {
     if (in.startLevel < in.finalDepth)
-        return kStartBelowDepthMessage;
+        return msg::kStartBelowDepth;
     return std::nullopt;
 }
 

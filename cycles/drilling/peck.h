@@ -22,8 +22,6 @@ inline constexpr double kDegree = 3.14159265 / 180;
 // the line pattern's, so their feed sketch ("tool_drill_narrow") is narrower.
 inline constexpr int kDrillFeedDivider = 6480;
 
-inline constexpr const char* kStartBelowDepthMessage = "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ";
-
 // What a hole pattern hands over from its boxes, each as converted.
 struct PeckInputs {
     double startLevel; // where the tool moves between holes and returns to
