@@ -64,7 +64,10 @@ const FormDescription& circleFacingForm()
         .name = "Form3",
         .window = {
             .caption = "DAİRE ALAN TEMİZLEME",
-            .panels = {.names = {"plan_circle_facing", "side_view", "feed_sidestep", "tool_endmill"}},
+            .panels = {.names = {"plan_circle_facing", "side_view", "feed_sidestep", "tool_endmill"},
+                       .upperDivider = 6600,
+                       .lowerDivider = 6120,
+                       .middle = 2880},
             .paneX = 10680,
             .backX = 12480,
             .backCaption = "DAİRE İŞLEMLERİ",

@@ -61,7 +61,7 @@ const FormDescription& lineHolesForm()
         .name = "Form5",
         .window = {
             .caption = "ÇİZGİDE DELİK DELME",
-            .panels = {.names = {"plan_line_holes", "side_view_drill", "holes_row", "tool_drill"}},
+            .panels = {.names = {"plan_line_holes", "side_view_drill", "holes_row", "tool_drill"}, .lowerDivider = 6600},
             .backX = 12480,
             .backCaption = "DELME İŞLEMLERİ",
             .returnsTo = "Form17",

@@ -81,7 +81,10 @@ const FormDescription& pocketForm()
         .window = {
             .caption = "DÖRTGEN HAVUZ BOŞALTMA",
             .diagramName = "Picture2",
-            .panels = {.names = {"plan_pocket", "side_view", "feed_sidestep", "tool_endmill"}},
+            .panels = {.names = {"plan_pocket", "side_view", "feed_sidestep", "tool_endmill"},
+                       .upperDivider = 6600,
+                       .lowerDivider = 6120,
+                       .middle = 2880},
             .kodX = 10920,
             .backCaption = "DÖRTGEN İŞLEMLERİ",
             .returnsTo = "Form16",

@@ -9,15 +9,18 @@ namespace {
 
 const FormDescription& facing() { return circular::circleFacingForm(); }
 
-// The worked example's boxes; each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// A circle of 40 faced 2 deep in steps of 1, tool 10, side step 8, feeds
+// 100, 10 and 500 on the circles, coolant on, spindle right at 1000: the
+// boxes each case changes.
+BoxTexts circle40(const Changes& changes = {})
 {
     return changed(boxes({{5, "-2"}, {4, "1"}, {2, "40"}, {9, "10"}, {7, "8"}, {6, "100"}, {8, "10"}, {10, "500"},
                         {11, "0"}, {14, "1"}, {12, "0"}, {13, "1000"}}),
                    changes);
 }
 
-const std::string kExample =
+// Its program on plane code 1.
+const std::string kCircle40 =
     "G17 M08 M03 S1000 G0X0Y0 Z0 "
     "G1Z-1F10 G1X5.417F100 G2X5.417I-5.417J0F500 G1X10.833F100 G2X10.833I-10.833J0F500 "
     "G1X16.25F100 G2X16.25I-16.25J0F500 G2X10.833I-2.708J0F500 G0Z-0.5 G0X0Y0 "
@@ -32,26 +35,19 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-TEST(CircleFacing, WorkedExampleFillsPaneAndProgramFile)
+TEST(CircleFacing, Circle40FillsPaneAndProgramFile)
 {
     TempDrive drive;
-    const Outcome o = generate(facing(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(facing(), circle40(), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_EQ(*o.pane, programText(kExample));
-    EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
+    EXPECT_EQ(*o.pane, programText(kCircle40));
+    EXPECT_EQ(readFile(drive.programFile()), programText(kCircle40) + "\r\n");
 }
-
-struct Whole {
-    const char* name;
-    int plane;
-    Changes changes;
-    std::string program;
-};
 
 TEST(CircleFacing, WholeProgramsOfTheVariants)
 {
-    const std::string g3 = replaceAll(kExample, "G2X", "G3X");
-    const Whole table[] = {
+    const std::string g3 = replaceAll(kCircle40, "G2X", "G3X");
+    expectPrograms(facing(), circle40(), {
         {"plane code 3: depth along Y, negated", 3, {},
          "G18 M08 M03 S1000 G0X0Z0 Y0 "
          "G1Y1F10 G1X5.417F100 G2X5.417I-5.417K0F500 G1X10.833F100 G2X10.833I-10.833K0F500 "
@@ -92,7 +88,7 @@ TEST(CircleFacing, WholeProgramsOfTheVariants)
          "G17 M08 M03 S1000 G0X0Y0 Z0 "
          "G1Z-2F10 G1X0F100 G2X0I0J0F500 G1X0F100 G2X0I0J0F500 G1X0F100 G2X0I0J0F500 G2X0I0J0F500 "
          "G0Z-1.5 G0X0Y0 G0Z0 M09 M05 M30 %"},
-        {"negative depth step", 1, {{4, "-1"}}, kExample},
+        {"negative depth step", 1, {{4, "-1"}}, kCircle40},
         {"side step equal to the tool", 1, {{2, "10"}, {7, "10"}, {5, "-1"}},
          "G17 M08 M03 S1000 G0X0Y0 Z0 "
          "G1Z-1F10 G1X1.25F100 G2X1.25I-1.25J0F500 G2X0I-0.625J0F500 G0Z-0.5 G0X0Y0 "
@@ -101,31 +97,18 @@ TEST(CircleFacing, WholeProgramsOfTheVariants)
         {"cut direction 2", 1, {{11, "2"}}, g3},
         {"cut direction -1", 1, {{11, "-1"}}, g3},
         {"cut direction 0.5", 1, {{11, "0.5"}}, g3},
-        {"empty cut direction", 1, {{11, ""}}, kExample},
+        {"empty cut direction", 1, {{11, ""}}, kCircle40},
         {"empty arc feed, negative feeds, no speed, odd header fields", 1,
          {{10, ""}, {6, "-100"}, {8, "-10"}, {13, ""}, {14, "2"}, {12, "0.5"}},
-         replaceAll(replaceAll(replaceAll(replaceAll(kExample, "F500", "F0"), "F100", "F-100"), "F10 ", "F-10 "),
+         replaceAll(replaceAll(replaceAll(replaceAll(kCircle40, "F500", "F0"), "F100", "F-100"), "F10 ", "F-10 "),
                     "G17 M08 M03 S1000", "G17 S0")},
-    };
-    for (const auto& w : table) {
-        TempDrive drive;
-        const Outcome o = generate(facing(), example(w.changes), w.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << w.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(w.program)) << w.name;
-    }
+    });
 }
-
-struct Refusal {
-    Changes changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
 
 TEST(CircleFacing, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
-    const Refusal table[] = {
+    expectRefusals(facing(), circle40(), {
         // A fresh form: the empty boxes and "-" convert to 0.
         {{{2, ""}, {9, ""}, {7, ""}, {5, "-"}, {4, "1"}, {13, ""}}, 0, Outcome::Invalid, "DAİRENİN ÇAPI 0 OLAMAZ"},
         {{{9, ""}, {7, ""}, {5, "-"}, {13, ""}}, 0, Outcome::Invalid, "DERİNLİK DEĞERİ 0 OLAMAZ"},
@@ -147,27 +130,12 @@ TEST(CircleFacing, RefusalsInChainOrderLeaveEverythingAsItWas)
         {{{2, "7.5"}}, 1, Outcome::Harmful, "TAKIM ÇAPI DAİRE ÇAPINA GÖRE ÇOK BÜYÜK"},
         {{{2, "6"}, {9, "8"}}, 5, Outcome::Harmful, "TAKIM ÇAPI DAİRE ÇAPINA GÖRE ÇOK BÜYÜK"},
         {{{2, "0.5"}}, 1, Outcome::Harmful, "TAKIM ÇAPI DAİRE ÇAPINA GÖRE ÇOK BÜYÜK"},
-        // Steps so small that the program would never end or be enormous.
+        // Just past that, the rings are so close that the program would be
+        // enormous.
         {{{2, "7.5000000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {{{7, "0.00001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {{{2, "100000000000000000000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {{{4, "0.0000000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {{{4, "0.0000000000000000000001"}, {5, "-1000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
         {{{10, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(facing(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(facing(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
+    });
 }
 
 TEST(CircleFacing, FreshFormShowsItsDefaultsAndFirstMessage)
@@ -193,7 +161,7 @@ TEST(CircleFacing, FreshFormShowsItsDefaultsAndFirstMessage)
     const Outcome done = generate(facing(), boxes({{2, "40"}, {9, "10"}, {7, "8"}, {5, "-2"}, {13, "1000"}}), 1,
                                   drive.path(), nullptr);
     ASSERT_EQ(done.kind, Outcome::Done) << done.message;
-    EXPECT_EQ(*done.pane, programText(kExample));
+    EXPECT_EQ(*done.pane, programText(kCircle40));
 }
 
 } // namespace

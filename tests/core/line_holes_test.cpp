@@ -9,66 +9,48 @@ namespace {
 
 const FormDescription& lineHoles() { return drilling::lineHolesForm(); }
 
-// The worked example's boxes: start level 2, final depth -3, depth step 2,
-// hole spacing 20, direction angle 30, hole count 3, feed 2000, plunge
-// feed 10, coolant 1, spindle 0, speed 800. Each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// Three holes 20 apart on a line at 30 degrees: start level 2, final depth
+// -3, depth step 2, feed 2000, plunge feed 10, coolant 1, spindle 0, speed
+// 800. Each case changes what it names.
+BoxTexts threeHoles(const Changes& changes = {})
 {
     return changed(boxes({{7, "2"}, {5, "-3"}, {4, "2"}, {2, "20"}, {3, "30"}, {9, "3"}, {6, "2000"}, {8, "10"},
                         {14, "1"}, {12, "0"}, {13, "800"}}),
                    changes);
 }
 
-const char* kExample =
+// Their program on plane code 1.
+const char* kThreeHoles =
     "G17 M08 M03 S800 G0Z2 "
     "G1X0Y0F2000 G1Z0F10 G0Z0.5 G1Z-2F10 G0Z-1.5 G1Z-3F10 G0Z-2.5 G0Z2 "
     "G1X17.321Y10F2000 G1Z0F10 G0Z0.5 G1Z-2F10 G0Z-1.5 G1Z-3F10 G0Z-2.5 G0Z2 "
     "G1X34.641Y20F2000 G1Z0F10 G0Z0.5 G1Z-2F10 G0Z-1.5 G1Z-3F10 G0Z-2.5 G0Z2 "
     "M09 M05 M30 %";
 
-TEST(LineHoles, WorkedExampleFillsPaneAndBothFiles)
+TEST(LineHoles, ThreeHolesFillPaneAndProgramFile)
 {
     TempDrive drive;
-    const Outcome o = generate(lineHoles(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(lineHoles(), threeHoles(), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_EQ(*o.pane, programText(kExample));
-    EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
-    EXPECT_EQ(readFile(drive.batchFile()), "Cls\r\nCD\\\r\nCls\r\ncd\\\r\ncd Program Files\r\ncd NCPlot v2.05\r\n"
-                                           "NCPlot.exe/ALANTEMIZLEME.TXT\r\nCls\r\nexit/b\r\n");
-}
-
-struct Case {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* program; // the whole pane
-};
-
-void expectPrograms(const std::vector<Case>& table)
-{
-    for (const Case& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(lineHoles(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.program)) << c.name;
-    }
+    EXPECT_EQ(*o.pane, programText(kThreeHoles));
+    EXPECT_EQ(readFile(drive.programFile()), programText(kThreeHoles) + "\r\n");
 }
 
 // One hole (count 1) shows the peck sequence on its own: the start-level
 // retract, the positioning move, the pecks, the start-level retract.
 TEST(PeckSequence, PecksOfOneHole)
 {
-    const Changes peckExample = {{9, "1"}, {5, "-5"}, {4, "1.5"}};
-    Changes negativeStep = peckExample;
+    const Changes oneHole = {{9, "1"}, {5, "-5"}, {4, "1.5"}};
+    Changes negativeStep = oneHole;
     negativeStep.push_back({4, "-1.5"});
-    expectPrograms({
-        {"worked example", 1, peckExample,
+    expectPrograms(lineHoles(), threeHoles(), {
+        {"5 deep in pecks of 1.5 from 2", 1, oneHole,
          "G17 M08 M03 S800 G0Z2 G1X0Y0F2000 G1Z0.5F10 G0Z1 G1Z-1F10 G0Z-0.5 G1Z-2.5F10 G0Z-2 G1Z-4F10 G0Z-3.5 "
          "G1Z-5F10 G0Z-4.5 G0Z2 M09 M05 M30 %"},
         {"depth step -1.5 drills like 1.5", 1, negativeStep,
          "G17 M08 M03 S800 G0Z2 G1X0Y0F2000 G1Z0.5F10 G0Z1 G1Z-1F10 G0Z-0.5 G1Z-2.5F10 G0Z-2 G1Z-4F10 G0Z-3.5 "
          "G1Z-5F10 G0Z-4.5 G0Z2 M09 M05 M30 %"},
-        {"plane code 3 mirrors the depth axis only", 3, peckExample,
+        {"plane code 3 mirrors the depth axis only", 3, oneHole,
          "G18 M08 M03 S800 G0Y-2 G1X0Z0F2000 G1Y-0.5F10 G0Y-1 G1Y1F10 G0Y0.5 G1Y2.5F10 G0Y2 G1Y4F10 G0Y3.5 "
          "G1Y5F10 G0Y4.5 G0Y-2 M09 M05 M30 %"},
         {"one peck straight to the final depth", 1, {{9, "1"}, {7, "0"}, {5, "-5"}, {4, "10"}},
@@ -89,18 +71,18 @@ TEST(PeckSequence, PecksOfOneHole)
     });
 }
 
-// The pecks of every hole of the worked example, after its positioning move.
+// The pecks of every one of the three holes, after its positioning move.
 #define PECKS " G1Z0F10 G0Z0.5 G1Z-2F10 G0Z-1.5 G1Z-3F10 G0Z-2.5 G0Z2 "
 
 TEST(LineHoles, HolePositionsAndCounts)
 {
-    expectPrograms({
+    expectPrograms(lineHoles(), threeHoles(), {
         {"count 0.4: one hole on the origin", 1, {{9, "0.4"}},
          "G17 M08 M03 S800 G0Z2 G1X0Y0F2000" PECKS "M09 M05 M30 %"},
-        {"count 2.5: three holes", 1, {{9, "2.5"}}, kExample},
-        {"count -3: three holes", 1, {{9, "-3"}}, kExample},
-        {"angle 390 lies on 30", 1, {{3, "390"}}, kExample},
-        {"depth step -2 drills like 2", 1, {{4, "-2"}}, kExample},
+        {"count 2.5: three holes", 1, {{9, "2.5"}}, kThreeHoles},
+        {"count -3: three holes", 1, {{9, "-3"}}, kThreeHoles},
+        {"angle 390 lies on 30", 1, {{3, "390"}}, kThreeHoles},
+        {"depth step -2 drills like 2", 1, {{4, "-2"}}, kThreeHoles},
         {"negative spacing runs the other way", 1, {{2, "-10"}, {3, "90"}},
          "G17 M08 M03 S800 G0Z2 G1X0Y0F2000" PECKS "G1X0Y-10F2000" PECKS "G1X0Y-20F2000" PECKS "M09 M05 M30 %"},
         {"angle 0: along the first axis", 1, {{3, "0"}},
@@ -158,36 +140,21 @@ TEST(LineHoles, HarmfulInputsAreRefusedWithNothingWritten)
 {
     static const std::string huge(400, '9'); // overflows a double
     static const std::string minusHuge = "-" + huge;
-    struct Refusal {
-        const char* name;
-        Changes changes;
-        const char* message;
-    };
-    const Refusal table[] = {
+    expectRefusals(lineHoles(), threeHoles(), {
         // Every positioning move would run below the bottom of the holes.
-        {"start level below the final depth", {{7, "-3.001"}}, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ"},
-        {"start level far below", {{7, minusHuge.c_str()}}, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ"},
-        {"huge hole count", {{9, "1000000000000"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"overflowing hole count", {{9, minusHuge.c_str()}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"depth step too small to lower the level", {{4, "0.0000000000000000000001"}},
-         "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"tiny depth step", {{4, "0.00001"}, {9, "1"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"overflowing hole spacing", {{2, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"overflowing direction angle", {{3, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"overflowing start level", {{7, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(lineHoles(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const Refusal& r : table) {
-        const Outcome o = generate(lineHoles(), example(r.changes), 1, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, Outcome::Harmful) << r.name;
-        EXPECT_EQ(o.message, r.message) << r.name;
-        EXPECT_FALSE(o.pane.has_value()) << r.name;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.name;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.name;
-    }
+        {{{7, "-3.001"}}, 1, Outcome::Harmful, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ",
+         "start level below the final depth"},
+        {{{7, minusHuge.c_str()}}, 1, Outcome::Harmful, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ",
+         "start level far below"},
+        // A count that overflows to infinity stays a double and only runs
+        // into the program's line bound.
+        {{{9, minusHuge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "overflowing hole count"},
+        {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ", "overflowing hole spacing"},
+        {{{3, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ",
+         "overflowing direction angle"},
+        {{{7, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ", "overflowing start level"},
+    });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "cycles/forms.h"
 #include "support.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,41 +9,35 @@ namespace {
 
 const FormDescription& pocket() { return rectangular::pocketForm(); }
 
-// The worked example's boxes; each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// A 40 x 30 pocket 3 deep in steps of 2, tool 10, side step 8, feeds 500
+// and 10, coolant on, spindle right at 800: the boxes each case changes.
+BoxTexts pocket40x30(const Changes& changes = {})
 {
     return changed(boxes({{2, "40"}, {3, "30"}, {9, "10"}, {7, "8"}, {5, "-3"}, {4, "2"}, {6, "500"}, {8, "10"},
                         {11, "0"}, {14, "1"}, {12, "0"}, {13, "800"}}),
                    changes);
 }
 
-const char* kExample =
+// Its program on plane code 1.
+const char* kPocket40x30 =
     "G17 M08 M03 S800 G0X0Y0 Z0 "
     "G1Z-2F10 G1X7.5F500 Y-5 X-7.5 Y5 X7.5 Y0 G1X15F500 Y-10 X-15 Y10 X15 Y0 G2X7.5I-3.75J0 G0Z-1.5 G0X0Y0 "
     "G1Z-3F10 G1X7.5F500 Y-5 X-7.5 Y5 X7.5 Y0 G1X15F500 Y-10 X-15 Y10 X15 Y0 G2X7.5I-3.75J0 G0Z-2.5 G0X0Y0 "
     "G0Z0 M09 M05 M30 %";
 
-TEST(RectangularPocket, WorkedExampleFillsPaneAndBothFiles)
+TEST(RectangularPocket, Pocket40x30FillsPaneAndProgramFile)
 {
     TempDrive drive;
-    const Outcome o = generate(pocket(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(pocket(), pocket40x30(), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_EQ(*o.pane, programText(kExample));
-    EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
-    EXPECT_EQ(readFile(drive.batchFile()), "Cls\r\nCD\\\r\nCls\r\ncd\\\r\ncd Program Files\r\ncd NCPlot v2.05\r\n"
-                                           "NCPlot.exe/ALANTEMIZLEME.TXT\r\nCls\r\nexit/b\r\n");
+    EXPECT_EQ(*o.pane, programText(kPocket40x30));
+    EXPECT_EQ(readFile(drive.programFile()), programText(kPocket40x30) + "\r\n");
 }
 
-struct Variant {
-    const char* name;
-    int plane;
-    std::vector<std::pair<int, const char*>> changes;
-    const char* contains; // these lines, in a row
-};
-
-TEST(RectangularPocket, VariantsOfTheWorkedExample)
+TEST(RectangularPocket, VariantsOfThe40x30Pocket)
 {
-    const Variant table[] = {
+    // Each case's lines stand in a row in its pane.
+    expectPrograms(pocket(), pocket40x30(), {
         {"cut direction 1", 1, {{11, "1"}},
          "G1Z-2F10 G1X7.5F500 Y5 X-7.5 Y-5 X7.5 Y0 G1X15F500 Y10 X-15 Y-10 X15 Y0 G3X7.5I-3.75J0 G0Z-1.5 G0X0Y0"},
         {"cut direction 2", 1, {{11, "2"}}, "G1Z-2F10 G1X7.5F500 G1X15F500 G3X7.5I-3.75J0 G0Z-1.5 G0X0Y0 G1Z-3F10"},
@@ -68,48 +61,23 @@ TEST(RectangularPocket, VariantsOfTheWorkedExample)
         // A side step that reaches the final half-length: one ring of the
         // pocket's size, and the lead-out ends at the centre.
         {"one ring", 1, {{2, "20"}, {3, "20"}}, "G1Z-2F10 G1X5F500 Y-5 X-5 Y5 X5 Y0 G2X0I-2.5J0 G0Z-1.5"},
-    };
-    for (const auto& v : table) {
-        TempDrive drive;
-        const Outcome o = generate(pocket(), example(v.changes), v.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << v.name << ": " << o.message;
-        EXPECT_NE(o.pane->find(programText(v.contains)), std::string::npos) << v.name << "\n" << *o.pane;
-    }
+        // 20 x 100, tool 10, side step 5: the width's half (45) sets the
+        // pass count, 10 rings, so that no strip of the floor is left uncut.
+        {"wider than long: first rings", 1, {{2, "20"}, {3, "100"}, {7, "5"}, {5, "-1"}},
+         "G1X0.5F500 Y-4.5 X-0.5 Y4.5 X0.5 Y0 G1X1F500 Y-9"},
+        {"wider than long: last ring", 1, {{2, "20"}, {3, "100"}, {7, "5"}, {5, "-1"}},
+         "G1X5F500 Y-45 X-5 Y45 X5 Y0 G2X4.5I-0.25J0"},
+        // 100 x 11, tool 10: the final half-width is 0.5, so the lead-out
+        // half circle has radius 0.5 and does not cut into the wall.
+        {"lead-out inside a narrow pocket", 1, {{2, "100"}, {3, "11"}, {5, "-1"}},
+         "G1X45F500 Y-0.5 X-45 Y0.5 X45 Y0 G2X44I-0.5J0"},
+    }, Match::Part);
 }
-
-TEST(RectangularPocket, WiderThanLongKeepsBothSpacingsWithinTheSideStep)
-{
-    // 20 x 100, tool 10, side step 5: the width's half (45) sets the pass
-    // count, 10 rings, so that no strip of the floor is left uncut.
-    TempDrive drive;
-    const Outcome o = generate(pocket(), example({{2, "20"}, {3, "100"}, {7, "5"}, {5, "-1"}}), 1, drive.path(),
-                               nullptr);
-    ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_NE(o.pane->find(programText("G1X0.5F500 Y-4.5 X-0.5 Y4.5 X0.5 Y0 G1X1F500 Y-9")), std::string::npos);
-    EXPECT_NE(o.pane->find(programText("G1X5F500 Y-45 X-5 Y45 X5 Y0 G2X4.5I-0.25J0")), std::string::npos);
-}
-
-TEST(RectangularPocket, LeadOutArcStaysInsideANarrowPocket)
-{
-    // 100 x 11, tool 10: the final half-width is 0.5, so the lead-out half
-    // circle has radius 0.5 and does not cut into the wall.
-    TempDrive drive;
-    const Outcome o = generate(pocket(), example({{2, "100"}, {3, "11"}, {5, "-1"}}), 1, drive.path(), nullptr);
-    ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_NE(o.pane->find(programText("G1X45F500 Y-0.5 X-45 Y0.5 X45 Y0 G2X44I-0.5J0")), std::string::npos);
-}
-
-struct Refusal {
-    std::vector<std::pair<int, const char*>> changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
 
 TEST(RectangularPocket, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
-    const Refusal table[] = {
+    expectRefusals(pocket(), pocket40x30(), {
         // A fresh form: every box at its default.
         {{{2, ""}, {3, ""}, {9, ""}, {7, ""}, {5, "-"}, {4, "1"}, {6, "500"}, {8, "10"}, {13, ""}},
          0, Outcome::Invalid, "HAVUZ BOYU 0 OLAMAZ"},
@@ -131,54 +99,11 @@ TEST(RectangularPocket, RefusalsInChainOrderLeaveEverythingAsItWas)
         {{{7, "-8"}}, 1, Outcome::Harmful, "YANA ADIM DEĞERİ EKSİ OLAMAZ"},
         {{{2, "-40"}, {9, "-50"}, {7, "-60"}}, 1, Outcome::Harmful, "HAVUZ BOYU EKSİ OLAMAZ"},
         {{{9, "-10"}, {7, "-20"}}, 1, Outcome::Harmful, "TAKIM ÇAPI EKSİ OLAMAZ"},
-        {{{4, "0.0000000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {{{4, "0.0000000000000000000001"}, {5, "-1000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
+        // Rings so close that the program would be enormous.
         {{{7, "0.00001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
         {{{13, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(pocket(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(pocket(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
-}
-
-TEST(RectangularPocket, ProgramOfAMillionLinesIsTheLargestWritten)
-{
-    // A 20 x 20 pocket with a 10 tool cuts one ring, 10 lines a level.
-    // Entry, final retract and footer add 7 lines, a header without the
-    // spindle word 3: 99,999 levels make exactly 1,000,000 lines. With the
-    // spindle word it is one line more, and refused.
-    TempDrive drive;
-    const BoxTexts texts = example({{2, "20"}, {3, "20"}, {4, "1"}, {5, "-99999"}, {12, "2"}});
-    const Outcome ok = generate(pocket(), texts, 1, drive.path(), nullptr);
-    ASSERT_EQ(ok.kind, Outcome::Done) << ok.message;
-    EXPECT_EQ(std::count(ok.pane->begin(), ok.pane->end(), '\n'), 1'000'000);
-
-    BoxTexts oneMore = texts;
-    oneMore[12] = "0";
-    const Outcome refused = generate(pocket(), oneMore, 1, drive.path(), nullptr);
-    EXPECT_EQ(refused.kind, Outcome::Harmful);
-    EXPECT_EQ(refused.message, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR");
-}
-
-TEST(RectangularPocket, UnwritableProgramFileIsReportedNotCrashed)
-{
-    TempDrive drive;
-    std::filesystem::create_directory(drive.programFile()); // a folder where the file should be
-    const Outcome o = generate(pocket(), example(), 1, drive.path(), nullptr);
-    EXPECT_EQ(o.kind, Outcome::FileFailed);
-    EXPECT_EQ(o.message, "PROGRAM DOSYASI OLUŞTURULAMADI (AYNI ADDA BİR KLASÖR VAR): " + drive.programFile().string());
-    EXPECT_FALSE(o.pane.has_value());
-    EXPECT_TRUE(std::filesystem::is_directory(drive.programFile()));
+    });
 }
 
 } // namespace

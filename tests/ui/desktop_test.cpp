@@ -3,9 +3,9 @@
 // through the window-system window, as the desktop's does.
 
 #include "cycles/forms.h"
+#include "desktop.h"
 #include "frame/window/operation_window.h"
 #include "frame/window/program_pane.h"
-#include "program_windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,14 +69,14 @@ void closeFromWindowManager(QWidget* window)
 }
 
 // Shows one window of a fresh program as the only one on screen.
-void showAlone(Program& p, const char* name)
+void showAlone(Desktop& p, const char* name)
 {
     if (std::string_view(name) != "Form14")
         p.windows.hide("Form14");
     p.windows.show(name);
 }
 
-TEST(Desktop, WindowManagersCloseTakesTheWindowsOwnWayOut)
+TEST(OnDesktop, WindowManagersCloseTakesTheWindowsOwnWayOut)
 {
     const struct {
         const char* closed;
@@ -91,7 +91,7 @@ TEST(Desktop, WindowManagersCloseTakesTheWindowsOwnWayOut)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.closed);
-        Program p;
+        Desktop p;
         showAlone(p, c.closed);
         QPointer<QWidget> closed = p.window(c.closed);
         ASSERT_TRUE(closed && closed->isVisible());
@@ -118,7 +118,7 @@ TEST(Desktop, WindowManagersCloseTakesTheWindowsOwnWayOut)
 // A double click on a picture or a button: the first click opens a window
 // under the pointer, the second lands on that window right after it
 // appeared and must do nothing; a click a while later works.
-TEST(Desktop, SecondClickOfADoubleClickDoesNotFallThroughToTheNewWindow)
+TEST(OnDesktop, SecondClickOfADoubleClickDoesNotFallThroughToTheNewWindow)
 {
     const struct {
         const char* first; // the window clicked first, and its control
@@ -139,7 +139,7 @@ TEST(Desktop, SecondClickOfADoubleClickDoesNotFallThroughToTheNewWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + c.control);
         DoubleClickInterval interval(kShortInterval);
-        Program p;
+        Desktop p;
         showAlone(p, c.first);
         outwait();
         clickThroughWindow(p.window(c.first), c.control);
@@ -175,7 +175,7 @@ std::vector<std::pair<QString, bool>> entries(QMenu& menu)
     return list;
 }
 
-TEST(Desktop, QtsOwnTextsAreTurkishAndThePaneMenuMatchesTheBoxes)
+TEST(OnDesktop, QtsOwnTextsAreTurkishAndThePaneMenuMatchesTheBoxes)
 {
     ScriptedServices services;
     OperationWindow w(*findForm("Form8"));
@@ -217,7 +217,7 @@ TEST(Desktop, QtsOwnTextsAreTurkishAndThePaneMenuMatchesTheBoxes)
     EXPECT_EQ(message.button(QMessageBox::Ok)->text(), QString::fromUtf8("Tamam"));
 }
 
-TEST(Desktop, RightClickOnThePaneOpensItsMenuWhoseEntriesWork)
+TEST(OnDesktop, RightClickOnThePaneOpensItsMenuWhoseEntriesWork)
 {
     DoubleClickInterval interval(kShortInterval);
     ScriptedServices services;
@@ -262,7 +262,7 @@ QRgb leftEdge(QWidget* c)
     return c->grab().toImage().pixel(0, c->height() / 2);
 }
 
-TEST(Desktop, PaneShowsTheBoxesFocusFrameWhileItHasTheFocus)
+TEST(OnDesktop, PaneShowsTheBoxesFocusFrameWhileItHasTheFocus)
 {
     ScriptedServices services;
     OperationWindow w(*findForm("Form8"));
@@ -294,7 +294,7 @@ void press(QWidget& window, const char* focused, Qt::Key key)
     QTest::keyClick(window.windowHandle(), key);
 }
 
-TEST(Desktop, EnterPressesTheFocusedButtonAndSpaceStillTakesAPlane)
+TEST(OnDesktop, EnterPressesTheFocusedButtonAndSpaceStillTakesAPlane)
 {
     ScriptedServices services;
     OperationWindow w(*findForm("Form8"));

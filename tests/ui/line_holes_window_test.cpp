@@ -34,7 +34,7 @@ TEST(LineHolesWindow, FieldStripHasNoCutDirectionAndCoolantInTheUpperRow)
         EXPECT_EQ(w.box(n)->parentWidget(), diagram) << n;
 }
 
-TEST(LineHolesWindow, WorkedExampleTypedIntoTheForm)
+TEST(LineHolesWindow, ThreeHolesTypedIntoTheForm)
 {
     ScriptedServices services;
     OperationWindow w(drilling::lineHolesForm());

@@ -1,12 +1,15 @@
+#include "app/window/menus.h"
 #include "cycles/forms.h"
+#include "desktop.h"
 #include "frame/window/operation_window.h"
-#include "program_windows.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kavro::test {
 namespace {
@@ -21,7 +24,7 @@ const char* const kBlanksOfMainMenu[] = {"Picture5", "Picture6", "Picture7", "Pi
 
 TEST(Menus, StartLandsOnTheMainMenuWithItsBlankTilesDisabled)
 {
-    Program p;
+    Desktop p;
     EXPECT_TRUE(p.shown("Form14"));
     EXPECT_TRUE(p.hidden("Form1")); // loaded, never seen
     EXPECT_EQ(p.windows.loaded(), (std::vector<std::string>{"Form1", "Form14"}));
@@ -78,7 +81,7 @@ TEST(Menus, EveryPictureAndButtonOpensItsWindow)
 {
     for (const Row& row : kNavigation) {
         SCOPED_TRACE(std::string(row.menu) + " " + row.control);
-        Program p;
+        Desktop p;
         if (std::string_view(row.menu) != "Form14") {
             p.windows.hide("Form14");
             p.windows.show(row.menu);
@@ -108,7 +111,7 @@ TEST(Menus, EveryPictureAndButtonOpensItsWindow)
 
 TEST(Menus, MainMenuIsLoadedAfreshWithItsBlankTilesDisabledAgain)
 {
-    Program p;
+    Desktop p;
     QPointer<QWidget> firstMain = p.window("Form14");
     p.click("Form14", "Picture2");
     QPointer<QWidget> firstCircle = p.window("Form15");
@@ -130,7 +133,7 @@ TEST(Menus, MainMenuIsLoadedAfreshWithItsBlankTilesDisabledAgain)
 
 TEST(Menus, RectangleMenuIsTheSameWindowAfterThePocketFormAndItsDefaultsComeBack)
 {
-    Program p;
+    Desktop p;
     p.click("Form14", "Picture1");
     QPointer<QWidget> rectangle = p.window("Form16");
     ASSERT_TRUE(rectangle);
@@ -174,7 +177,7 @@ TEST(Menus, BackButtonOfEveryBuiltFormReturnsToItsMenu)
         if (!findForm(f.form))
             continue; // not built yet
         SCOPED_TRACE(f.form);
-        Program p;
+        Desktop p;
         p.windows.hide("Form14");
         p.windows.show(f.form);
         ASSERT_TRUE(p.shown(f.form));
@@ -184,9 +187,24 @@ TEST(Menus, BackButtonOfEveryBuiltFormReturnsToItsMenu)
     }
 }
 
+// Every registered form, also one added later: its back button carries the
+// title of the category menu it returns to, and that menu has its tile.
+TEST(Menus, EveryFormReturnsToTheCategoryMenuThatOpensIt)
+{
+    for (const FormDescription* form : operationForms()) {
+        SCOPED_TRACE(form->name);
+        const MenuDescription* menu = findMenu(form->window.returnsTo);
+        ASSERT_NE(menu, nullptr) << form->window.returnsTo;
+        EXPECT_EQ(menu->caption, form->window.backCaption);
+        EXPECT_TRUE(std::any_of(menu->tiles.begin(), menu->tiles.end(),
+                                [&](const TileDesc& t) { return t.opens && std::string_view(t.opens) == form->name; }))
+            << menu->name << " has no tile that opens " << form->name;
+    }
+}
+
 TEST(Menus, ExitClosesEveryWindowAlsoTheHiddenOnes)
 {
-    Program p;
+    Desktop p;
     p.click("Form14", "Picture1");
     p.click("Form16", "Command2");
     ASSERT_TRUE(p.hidden("Form1"));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ void click(QWidget& w, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-TEST(OperationWindow, WorkedExampleTypedIntoThePocketForm)
+TEST(OperationWindow, Pocket40x30TypedIntoTheForm)
 {
     ScriptedServices services;
     OperationWindow w(rectangular::pocketForm());
@@ -114,6 +115,17 @@ TEST(OperationWindow, ControlsCarryTheirNamesTooltipsAndDefaults)
     }
     EXPECT_EQ(w.findChild<QPushButton*>("ANAMENU")->text(), QString::fromUtf8("DÖRTGEN İŞLEMLERİ"));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// Every registered form's diagram panels are drawings among the resources.
+TEST(OperationWindow, EveryFormsPanelsAreDrawings)
+{
+    for (const FormDescription* form : operationForms()) {
+        for (const char* name : form->window.panels.names) {
+            QSvgRenderer drawing(QStringLiteral(":/diagrams/%1.svg").arg(QString::fromUtf8(name)));
+            EXPECT_TRUE(drawing.isValid()) << form->name << " " << name;
+        }
+    }
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 namespace kavro::test {
 
 // The program's windows with a stand-in for the end of the event loop.
-struct Program {
-    Program()
+struct Desktop {
+    Desktop()
         : windows([this] { ++quits; })
     {
         windows.start();
