@@ -12,6 +12,7 @@ const std::vector<const FormDescription*>& operationForms()
         &rectangular::stripFacingForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
+        &drilling::gridHolesForm(),
     };
     return forms;
 }

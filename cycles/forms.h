@@ -20,6 +20,7 @@ const FormDescription& circleFacingForm(); // Form3
 namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
 const FormDescription& circleHolesForm(); // Form6
+const FormDescription& gridHolesForm(); // Form7
 } // namespace kavro::drilling
 
 namespace kavro {

@@ -101,7 +101,7 @@ TEST(GenerateSequence, UnwritableProgramFileIsReportedNotCrashed)
     std::filesystem::create_directory(drive.programFile()); // a folder where the file should be
     const Outcome o = generate(standIn(linesPath), boxes({{Lines, "2"}}), 1, drive.path(), nullptr);
     EXPECT_EQ(o.kind, Outcome::FileFailed);
-    EXPECT_EQ(o.message, "PROGRAM DOSYASI OLUŞTURULAMADI: " + drive.programFile().string());
+    EXPECT_EQ(o.message, "PROGRAM DOSYASI OLUŞTURULAMADI (AYNI ADDA BİR KLASÖR VAR): " + drive.programFile().string());
     EXPECT_FALSE(o.pane.has_value());
     EXPECT_TRUE(std::filesystem::is_directory(drive.programFile()));
 }
