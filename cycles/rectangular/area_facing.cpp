@@ -55,7 +55,8 @@ void areaFacingPath(const Values& v, const PlaneSetup& ps, Program& p)
     const double count = passCount(v);
     const double spacing = v[Width] / count;
     // Passes go in pairs, a forward and a return pass; with an even count
-    // the last step-over ends on the width with no pass along it yet.
+    // the last step-over ends on the width with no pass along it yet, so
+    // one more forward pass cuts the strip there.
     const bool lastPassAlone = std::fmod(count, 2) == 0;
     const double step = std::fabs(v[DepthStep]);
 
