@@ -235,9 +235,9 @@ int OperationWindow::planeCode() const
     return 0;
 }
 
-void OperationWindow::setPane(const std::string& text)
+void OperationWindow::setPane(std::string&& text)
 {
-    pane_->setProgramText(text);
+    pane_->setProgramText(std::move(text));
 }
 
 void OperationWindow::generate()
@@ -246,9 +246,9 @@ void OperationWindow::generate()
     for (int number : form_.readOrder())
         texts[number] = box(number)->text().toStdString();
     FrameServices& services = frameServices();
-    const Outcome outcome = kavro::generate(form_, texts, planeCode(), services.drive(), services.starter);
+    Outcome outcome = kavro::generate(form_, texts, planeCode(), services.drive(), services.starter);
     if (outcome.pane)
-        setPane(*outcome.pane);
+        setPane(std::move(*outcome.pane));
     if (outcome.kind != Outcome::Done && services.messages)
         services.messages->show(QString::fromStdString(outcome.message));
 }

@@ -39,7 +39,7 @@ signals:
 
 private:
     void buildStrip();
-    void setPane(const std::string& text);
+    void setPane(std::string&& text);
 
     const FormDescription& form_;
     std::map<int, QLineEdit*> boxes_;

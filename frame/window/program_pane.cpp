@@ -35,6 +35,15 @@ bool typeable(const QString& text)
     return true;
 }
 
+// More than the pane can address: it keeps the whole lines that fit.
+std::string_view fitting(std::string_view text)
+{
+    if (text.size() <= kMaxBuffer)
+        return text;
+    const std::size_t lastFeed = text.rfind('\n', kMaxBuffer - 1);
+    return text.substr(0, lastFeed == std::string_view::npos ? 0 : lastFeed + 1);
+}
+
 } // namespace
 
 ProgramPane::ProgramPane(QWidget* parent) : QAbstractScrollArea(parent)
@@ -94,16 +103,16 @@ std::size_t ProgramPane::splitLines(std::size_t begin, std::size_t end, std::vec
 
 void ProgramPane::setProgramText(const std::string& crlfText)
 {
-    std::string_view text(crlfText);
-    if (text.size() > kMaxBuffer) {
-        // More than the pane can address: it keeps the whole lines that fit.
-        const std::size_t lastFeed = text.rfind('\n', kMaxBuffer - 1);
-        text = text.substr(0, lastFeed == std::string_view::npos ? 0 : lastFeed + 1);
-    }
-    buffer_.assign(text);
+    setProgramText(std::string(fitting(crlfText)));
+}
+
+void ProgramPane::setProgramText(std::string&& crlfText)
+{
+    buffer_ = std::move(crlfText);
+    buffer_.resize(fitting(buffer_).size());
     lines_.clear();
     lines_.shrink_to_fit();
-    lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    lines_.reserve(static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.end(), '\n')) + 1);
     liveBytes_ = splitLines(0, buffer_.size(), lines_);
     // The line end of the last line makes no empty line after it.
     if (lines_.size() > 1 && !buffer_.empty() && buffer_.back() == '\n')
@@ -135,7 +144,7 @@ QString ProgramPane::text() const
 
 void ProgramPane::clear()
 {
-    setProgramText({});
+    setProgramText(std::string());
 }
 
 QString ProgramPane::selectedText() const

@@ -23,8 +23,10 @@ public:
     explicit ProgramPane(QWidget* parent = nullptr);
 
     // Shows the program writer's text, lines each ended by CR LF; the caret
-    // goes to the start.
+    // goes to the start. Given a text it may keep, the pane keeps it as its
+    // buffer instead of copying it.
     void setProgramText(const std::string& crlfText);
+    void setProgramText(std::string&& crlfText);
     // The shown text with CR LF after every line; empty when the pane is.
     QString text() const;
     void clear();
