@@ -6,6 +6,7 @@ const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
+        &circular::innerDiameterForm(),
         &circular::spiralForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
