@@ -12,6 +12,7 @@ const std::vector<const FormDescription*>& operationForms()
         &rectangular::pocketForm(),
         &rectangular::slotForm(),
         &rectangular::stripFacingForm(),
+        &rectangular::outlineForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
         &drilling::gridHolesForm(),
