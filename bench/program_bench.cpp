@@ -53,9 +53,22 @@ const std::vector<Row>& rows()
         // entry, retract, return and footer add 12 lines: 1,000,000.
         {"Form9", 1, {"Text2=80.5", "Text9=12.7", "Text4=0.5", "Text5=-249997", "Text6=500", "Text8=10",
                       "Text13=800"}},
+        // Rough 290.5 x 215.3 down to 250 x 180: three rings and the final
+        // ring, 27 lines a level; 37036 levels of 0.5 and 11 lines around
+        // them: 999,983.
+        {"Form12", 1, {"Text2=250", "Text3=180", "Text9=12", "Text7=6.5", "Text10=290.5", "Text15=215.3",
+                       "Text4=0.5", "Text5=-18518", "Text6=500", "Text8=10", "Text13=800"}},
         // 14 rings of spacing 10.286, 32 lines a level, 31249 levels.
         {"Form3", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-31249", "Text6=100",
                       "Text8=10", "Text10=500", "Text13=800"}},
+        // 13 rings from the start radius 12 to 142, spacing 10.833, 30 lines a
+        // level, 33332 levels.
+        {"Form4", 1, {"Text2=300", "Text3=40", "Text9=16", "Text7=11", "Text4=1", "Text5=-33332", "Text6=100",
+                      "Text8=10", "Text10=500", "Text13=800"}},
+        // A spiral of 10 turns, 27 lines a level (20 half circles, 2 closing
+        // circles, 5 moves), 37036 levels: 10 + 27 x 37036 = 999982 lines.
+        {"Form20", 1, {"Text5=-18518", "Text4=0.5", "Text2=117.3", "Text9=12.7", "Text7=24.6", "Text3=10",
+                       "Text13=800"}},
         // A slot at 30 degrees, 5 lines a level; from the start level 2 in
         // steps of 0.25, 199997 levels: 11 + 5 x 199997 = 999996 lines.
         {"Form19", 1, {"Text7=2", "Text5=-49997.25", "Text4=0.25", "Text3=30", "Text2=80", "Text10=8",

@@ -6,10 +6,13 @@ const std::vector<const FormDescription*>& operationForms()
 {
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
+        &circular::innerDiameterForm(),
+        &circular::spiralForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
         &rectangular::slotForm(),
         &rectangular::stripFacingForm(),
+        &rectangular::outlineForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
         &drilling::gridHolesForm(),

@@ -11,10 +11,13 @@ const FormDescription& areaFacingForm(); // Form2
 const FormDescription& pocketForm(); // Form8
 const FormDescription& slotForm(); // Form19
 const FormDescription& stripFacingForm(); // Form9
+const FormDescription& outlineForm(); // Form12
 } // namespace kavro::rectangular
 
 namespace kavro::circular {
 const FormDescription& circleFacingForm(); // Form3
+const FormDescription& innerDiameterForm(); // Form4
+const FormDescription& spiralForm(); // Form20
 } // namespace kavro::circular
 
 namespace kavro::drilling {

@@ -35,6 +35,7 @@ double finalRadius(const Values& v)
 void circleFacingPath(const Values& v, const PlaneSetup& ps, Program& p)
 {
     const RingInputs in{
+        .finalRadius = finalRadius(v),
         .finalDepth = v[FinalDepth],
         .depthStep = v[DepthStep],
         .sideStep = v[SideStep],
@@ -43,7 +44,7 @@ void circleFacingPath(const Values& v, const PlaneSetup& ps, Program& p)
         .arcFeed = v[ArcFeed],
         .cutDirection = v[CutDirection],
     };
-    centredRingsPath(in, finalRadius(v), ps, p);
+    ringsPath(in, ps, p);
 }
 
 // A circle no wider than three quarters of the tool leaves no ring to cut:

@@ -28,13 +28,6 @@ const std::string kCircle40 =
     "G1X16.25F100 G2X16.25I-16.25J0F500 G2X10.833I-2.708J0F500 G0Z-1.5 G0X0Y0 "
     "G0Z0 M09 M05 M30 %";
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 TEST(CircleFacing, Circle40FillsPaneAndProgramFile)
 {
     TempDrive drive;

@@ -35,16 +35,9 @@ TEST(StraightSlot, WorkedExampleFillsPaneAndProgramFile)
     EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
 }
 
-struct Whole {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* program;
-};
-
 TEST(StraightSlot, WholeProgramsOfTheVariants)
 {
-    const Whole table[] = {
+    expectPrograms(slot(), example(), {
         {"direction angle 30", 1, {{3, "30"}},
          "G17 M08 M03 S800 G0X-2.495Y4.333 Z1 "
          "G1Z-1F10 G1X40.813Y29.321F2000 G2X45.81Y20.66I2.495J-4.333F2000 G1X2.502Y-4.329F2000 "
@@ -118,38 +111,22 @@ TEST(StraightSlot, WholeProgramsOfTheVariants)
          "G1Z-1.5F10 G1X50.004Y5F2000 G2X50.004Y-5I-0.004J-5F2000 G1X0.004Y-5F2000 G2X0.004Y5I-0.004J5F2000 "
          "G1Z-2F10 G1X50.004Y5F2000 G2X50.004Y-5I-0.004J-5F2000 G1X0.004Y-5F2000 G2X0.004Y5I-0.004J5F2000 "
          "G0Z0 M09 M05 M30 %"},
-    };
-    for (const auto& w : table) {
-        TempDrive drive;
-        const Outcome o = generate(slot(), example(w.changes), w.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << w.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(w.program)) << w.name;
-    }
+    });
 }
 
 TEST(StraightSlot, MachineFieldsPassStrictlyInsideTheirRanges)
 {
-    const Changes table[] = {
-        {{13, "100.5"}}, {{13, "1999"}}, {{14, "0"}, {12, "1"}},
-    };
-    for (const auto& changes : table) {
-        TempDrive drive;
-        const Outcome o = generate(slot(), example(changes), 1, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, Outcome::Done) << o.message;
-    }
+    expectPrograms(slot(), example(), {
+        {"speed just above 100", 1, {{13, "100.5"}}, "G17 M08 M03 S100.5 G0X0.004Y5"},
+        {"speed just below 2000", 1, {{13, "1999"}}, "G17 M08 M03 S1999 G0X0.004Y5"},
+        {"coolant off, spindle left", 1, {{14, "0"}, {12, "1"}}, "G17 M09 M04 S800 G0X0.004Y5"},
+    }, Match::Part);
 }
-
-struct Refusal {
-    Changes changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
 
 TEST(StraightSlot, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
-    const Refusal table[] = {
+    expectRefusals(slot(), example(), {
         // A fresh form: the empty boxes and "-" convert to 0.
         {{{7, ""}, {5, "-"}, {4, "1"}, {2, ""}, {10, ""}, {9, ""}, {13, ""}}, 0, Outcome::Invalid,
          "KANALIN BOYU 0 OLAMAZ"},
@@ -181,19 +158,7 @@ TEST(StraightSlot, RefusalsInChainOrderLeaveEverythingAsItWas)
         // and never reaches the final depth.
         {{{4, "-1"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{3, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(slot(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(slot(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
+    });
 }
 
 } // namespace

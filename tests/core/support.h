@@ -72,6 +72,14 @@ inline BoxTexts changed(BoxTexts texts, const Changes& changes)
     return texts;
 }
 
+// The text with every `from` replaced by `to`: a variant of a whole program.
+inline std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 // A program that a form writes for its base boxes with some changed.
 struct ProgramCase {
     const char* name;
