@@ -24,6 +24,7 @@ namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
 const FormDescription& circleHolesForm(); // Form6
 const FormDescription& gridHolesForm(); // Form7
+const FormDescription& arcHolesForm(); // Form13
 } // namespace kavro::drilling
 
 namespace kavro {
