@@ -53,6 +53,11 @@ const std::vector<Row>& rows()
         // entry, retract, return and footer add 12 lines: 1,000,000.
         {"Form9", 1, {"Text2=80.5", "Text9=12.7", "Text4=0.5", "Text5=-249997", "Text6=500", "Text8=10",
                       "Text13=800"}},
+        // Rough 290.5 x 215.3 down to 250 x 180: three rings and the final
+        // ring, 27 lines a level; 37036 levels of 0.5 and 11 lines around
+        // them: 999,983.
+        {"Form12", 1, {"Text2=250", "Text3=180", "Text9=12", "Text7=6.5", "Text10=290.5", "Text15=215.3",
+                       "Text4=0.5", "Text5=-18518", "Text6=500", "Text8=10", "Text13=800"}},
         // 14 rings of spacing 10.286, 32 lines a level, 31249 levels.
         {"Form3", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-31249", "Text6=100",
                       "Text8=10", "Text10=500", "Text13=800"}},

@@ -13,6 +13,7 @@ const std::vector<const FormDescription*>& operationForms()
         &rectangular::pocketForm(),
         &rectangular::slotForm(),
         &rectangular::stripFacingForm(),
+        &rectangular::outlineForm(),
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
         &drilling::gridHolesForm(),

@@ -11,6 +11,7 @@ const FormDescription& areaFacingForm(); // Form2
 const FormDescription& pocketForm(); // Form8
 const FormDescription& slotForm(); // Form19
 const FormDescription& stripFacingForm(); // Form9
+const FormDescription& outlineForm(); // Form12
 } // namespace kavro::rectangular
 
 namespace kavro::circular {

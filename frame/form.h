@@ -37,6 +37,10 @@ struct Rgb {
     int r, g, b;
 };
 
+// The tooltip of a box that shows none on purpose; an empty tooltip
+// written any other way is taken for one left out by mistake.
+inline constexpr char kNoTooltip[] = "";
+
 // One parameter box laid over the diagram.
 struct BoxDesc {
     int number = 0; // N of TextN

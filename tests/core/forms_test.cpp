@@ -71,7 +71,9 @@ TEST(EveryForm, ReadsEveryBoxOnceAndTheMachineFieldsAfterThem)
             EXPECT_TRUE(b.number >= 2 && b.number < static_cast<int>(Values{}.box.size()) &&
                         (b.number < CutDirection || b.number > Coolant))
                 << where(*form, b.number) << " cannot be a parameter box";
-            EXPECT_NE(std::string_view(b.tooltip), "") << where(*form, b.number) << " has no tooltip";
+            if (b.tooltip != kNoTooltip) {
+                EXPECT_NE(std::string_view(b.tooltip), "") << where(*form, b.number) << " has no tooltip";
+            }
             expected.push_back(b.number);
         }
         if (form->hasCutDirection())
