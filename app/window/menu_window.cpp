@@ -77,6 +77,7 @@ MenuWindow::MenuWindow(const MenuDescription& menu)
         const std::string target = b.opens;
         connect(button, &QPushButton::clicked, this, [this, target] { emit openRequested(target); });
     }
+    settleOnDesktop(*this, *button);
 
     centreOnScreen(*this);
 }

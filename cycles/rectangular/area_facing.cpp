@@ -55,7 +55,8 @@ void areaFacingPath(const Values& v, const PlaneSetup& ps, Program& p)
     const double count = passCount(v);
     const double spacing = v[Width] / count;
     // Passes go in pairs, a forward and a return pass; with an even count
-    // the last step-over ends on the width with no pass along it yet.
+    // the last step-over ends on the width with no pass along it yet, so
+    // one more forward pass cuts the strip there.
     const bool lastPassAlone = std::fmod(count, 2) == 0;
     const double step = std::fabs(v[DepthStep]);
 
@@ -100,9 +101,7 @@ const FormDescription& areaFacingForm()
             .width = 14820,
             .height = 6645,
             .border = Border::Fixed,
-            .panels = {.names = {"plan_area_facing", "side_view_narrow", "feed_sidestep_wide", "tool_endmill_narrow"},
-                       .upperDivider = kWidePlanDivider,
-                       .lowerDivider = kWideFeedDivider},
+            .panels = widePlanPanels("plan_area_facing"),
             .paneX = 10680,
             .backX = 12480,
             .backCaption = "DÖRTGEN İŞLEMLERİ",

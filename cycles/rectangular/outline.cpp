@@ -128,9 +128,7 @@ const FormDescription& outlineForm()
         .window = {
             .caption = "DÖRTGEN ÇEVRE TEMİZLEME",
             .diagramName = "Picture2",
-            .panels = {.names = {"plan_outline", "side_view_narrow", "feed_sidestep_wide", "tool_endmill_narrow"},
-                       .upperDivider = kWidePlanDivider,
-                       .lowerDivider = kWideFeedDivider},
+            .panels = widePlanPanels("plan_outline"),
             .backX = 12480,
             .backCaption = "DÖRTGEN İŞLEMLERİ",
             .returnsTo = "Form16",

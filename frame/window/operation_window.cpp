@@ -129,6 +129,7 @@ OperationWindow::OperationWindow(const FormDescription& form, QWidget* parent)
     back->setObjectName(QStringLiteral("ANAMENU"));
     back->setGeometry(twipRect(window.backX, kStripTop, 2055, 615));
     connect(back, &QPushButton::clicked, this, &OperationWindow::backRequested);
+    settleOnDesktop(*this, *back);
 
     switch (window.opening.where) {
     case Opening::Where::Centred:

@@ -6,10 +6,13 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -58,6 +61,12 @@ ProgramPane::ProgramPane(QWidget* parent) : QAbstractScrollArea(parent)
     pal.setColor(QPalette::Text, Qt::black);
     setPalette(pal);
     verticalScrollBar()->setSingleStep(1);
+    // The scroll bars in the desktop's own colours, as on any text box, not
+    // in shades of the form's background.
+    QPalette standard = QApplication::palette(verticalScrollBar());
+    standard.setResolveMask(~QPalette::ResolveMask{});
+    verticalScrollBar()->setPalette(standard);
+    horizontalScrollBar()->setPalette(standard);
     clear();
 }
 
@@ -285,6 +294,36 @@ void ProgramPane::paste()
         insertText(text);
 }
 
+bool ProgramPane::allSelected() const
+{
+    const qsizetype last = lineCount() - 1;
+    return selectionStart() == Pos{} && selectionEnd() == Pos{last, line(last).size()};
+}
+
+QMenu* ProgramPane::createStandardContextMenu()
+{
+    auto* menu = new QMenu(this);
+    // A text box's entry: its text from Qt's own translations of the text
+    // box's menu, with the shortcut where the desktop shows them.
+    const auto entry = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto action) {
+        QString label = QCoreApplication::translate("QLineEdit", text);
+        if (key != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            label += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* a = menu->addAction(label);
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, action);
+    };
+    const bool selection = hasSelection();
+    entry("Cu&t", QKeySequence::Cut, selection, [this] { cut(); });
+    entry("&Copy", QKeySequence::Copy, selection, [this] { copy(); });
+    entry("&Paste", QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+    entry("Delete", QKeySequence::UnknownKey, selection, [this] { removeSelection(); });
+    menu->addSeparator();
+    // An empty pane is all selected too.
+    entry("Select All", QKeySequence::SelectAll, !allSelected(), [this] { selectAll(); });
+    return menu;
+}
+
 // ---- The caret ---------------------------------------------------------
 
 ProgramPane::Pos ProgramPane::before(Pos p) const
@@ -502,6 +541,10 @@ void ProgramPane::restartBlink()
 
 bool ProgramPane::event(QEvent* e)
 {
+    if (e->type() == QEvent::Paint) {
+        paintFrame();
+        return true;
+    }
     // Editing keys belong to the pane while it has the focus.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(e);
@@ -599,6 +642,13 @@ void ProgramPane::mouseReleaseEvent(QMouseEvent* e)
     autoScroll_.stop();
 }
 
+void ProgramPane::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
 void ProgramPane::timerEvent(QTimerEvent* e)
 {
     if (e->timerId() == blink_.timerId()) {
@@ -678,6 +728,29 @@ QVariant ProgramPane::inputMethodQuery(Qt::InputMethodQuery query) const
     default:
         return QAbstractScrollArea::inputMethodQuery(query);
     }
+}
+
+// The pane's own area around the viewport: the frame of a text box as the
+// style draws it, lit while the pane has the focus, and the corner between
+// the scroll bars.
+void ProgramPane::paintFrame()
+{
+    QPainter painter(this);
+    const QWidget* right = verticalScrollBar()->parentWidget();
+    const QWidget* bottom = horizontalScrollBar()->parentWidget();
+    if (right->isVisible() && bottom->isVisible()) {
+        QStyleOption corner;
+        corner.initFrom(verticalScrollBar());
+        corner.rect = QRect(right->x(), bottom->y(), right->width(), bottom->height());
+        style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &corner, &painter, this);
+    }
+    QStyleOptionFrame frame;
+    frame.initFrom(this); // with State_HasFocus while the pane has it
+    frame.rect = frameRect();
+    frame.lineWidth = frameWidth();
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
 }
 
 void ProgramPane::paintEvent(QPaintEvent* e)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class QMenu;
 class QTextLayout;
 
 namespace kavro {
@@ -41,6 +42,9 @@ public:
     QString selectedText() const;
     // The caret in viewport coordinates.
     QRect cursorRect() const;
+    // The right click's menu: the entries of a text box's own menu, in
+    // Qt's texts for it, less undo and redo, which the pane has not.
+    QMenu* createStandardContextMenu();
 
 public slots:
     void selectAll();
@@ -56,6 +60,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
@@ -103,6 +108,8 @@ private:
     void updateScrollBars();
     void ensureCaretVisible();
     void restartBlink();
+    void paintFrame();
+    bool allSelected() const;
     void dragTo(QPoint viewportPoint);
 
     std::string buffer_;

@@ -9,27 +9,21 @@ namespace {
 
 const FormDescription& area() { return rectangular::areaFacingForm(); }
 
-// The worked example's boxes; each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// An area 100 x 36 faced 2 deep in steps of 1, tool 10, side step 8, feeds
+// 500 and 10, coolant on, spindle right at 1000: the boxes each case changes.
+BoxTexts area100x36(const Changes& changes = {})
 {
     return changed(boxes({{5, "-2"}, {4, "1"}, {2, "100"}, {3, "36"}, {9, "10"}, {7, "8"}, {6, "500"}, {8, "10"},
                           {11, "0"}, {14, "1"}, {12, "0"}, {13, "1000"}}),
                    changes);
 }
 
-struct Case {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* lines; // the whole pane
-};
-
 TEST(AreaFacing, ProgramsByteForByte)
 {
-    const Case table[] = {
+    expectPrograms(area(), area100x36(), {
         // Width 36, side step 8: five spacings of 7.2, passes up to 36, the
         // last step-over beyond the area.
-        {"worked example", 1, {},
+        {"area 100 x 36", 1, {},
          "G17 M08 M03 S1000 G0X-10Y0 Z0 "
          "G0Z0.1 G1Z-1F10 G1X110F500 Y7.2 X-10 Y14.4 G1X110F500 Y21.6 X-10 Y28.8 G1X110F500 Y36 X-10 Y43.2 "
          "G0Z5 G0X-10Y0 "
@@ -54,14 +48,7 @@ TEST(AreaFacing, ProgramsByteForByte)
          "G1X110F500 Y36 X-10 Y43.2 G0Z5 G0X-10Y0 M30 %"},
         {"plane code 4, empty speed", 4, {{5, "-1"}, {3, "12"}, {7, "10"}, {13, ""}},
          "G19 M08 M03 S0 G0Z-10Y0 X0 G0X0.1 G1X-1F10 G1Z110F500 Y6 Z-10 Y12 G1Z110F500 G0X5 G0Z-10Y0 M30 %"},
-    };
-    for (const auto& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(area(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.lines)) << c.name;
-        EXPECT_EQ(readFile(drive.programFile()), programText(c.lines) + "\r\n") << c.name;
-    }
+    });
 }
 
 // With an even pass count the pairs end on the area width at the pass
@@ -69,7 +56,7 @@ TEST(AreaFacing, ProgramsByteForByte)
 // before the lift, on every level.
 TEST(AreaFacing, EvenPassCountEndsWithAForwardPassAlongTheWidth)
 {
-    const Case table[] = {
+    expectPrograms(area(), area100x36(), {
         // Width 30, side step 8: four spacings of 7.5.
         {"width 30", 1, {{3, "30"}},
          "G17 M08 M03 S1000 G0X-10Y0 Z0 "
@@ -83,26 +70,13 @@ TEST(AreaFacing, EvenPassCountEndsWithAForwardPassAlongTheWidth)
          "G1X53.925F500 G0Z5 G0X-8.175Y0 "
          "G0Z-0.1 G1Z-0.5F10 G1X53.925F500 Y3.125 X-8.175 Y6.25 G1X53.925F500 Y9.375 X-8.175 Y12.5 "
          "G1X53.925F500 G0Z5 G0X-8.175Y0 M30 %"},
-    };
-    for (const auto& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(area(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.lines)) << c.name;
-    }
+    });
 }
-
-struct Refusal {
-    Changes changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
 
 TEST(AreaFacing, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
-    const Refusal table[] = {
+    expectRefusals(area(), area100x36(), {
         // A fresh form: every box at its default.
         {{{2, ""}, {3, ""}, {9, ""}, {7, ""}, {5, "-"}, {4, "1"}, {6, "500"}, {8, "10"}, {13, ""}},
          0, Outcome::Invalid, "HAVUZ BOYU 0 OLAMAZ"},
@@ -131,19 +105,7 @@ TEST(AreaFacing, RefusalsInChainOrderLeaveEverythingAsItWas)
         {{{7, "0.0001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{3, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
         {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(area(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(area(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
+    });
 }
 
 } // namespace

@@ -11,29 +11,24 @@ namespace {
 
 const FormDescription& outline() { return rectangular::outlineForm(); }
 
-// The worked example's boxes; each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// A rectangle 100 x 60 from rough stock 120 x 80, 2 deep in one step, tool
+// 10, side step 4, feeds 500 and 10, coolant on, spindle right at 800: the
+// boxes each case changes.
+BoxTexts outline100x60(const Changes& changes = {})
 {
     return changed(boxes({{5, "-2"}, {4, "2"}, {2, "100"}, {3, "60"}, {9, "10"}, {7, "4"}, {6, "500"}, {8, "10"},
                           {10, "120"}, {15, "80"}, {11, "0"}, {14, "1"}, {12, "0"}, {13, "800"}}),
                    changes);
 }
 
-const char* kExample = "G17 M08 M03 S800 G0X65Y0 Z0 "
+const char* kOutline100x60 = "G17 M08 M03 S800 G0X65Y0 Z0 "
                        "G1Z-2F10 G1X61Y0F500 G1Y-45 G1X-61 G1Y45 G1X61 G1Y0 G1X57Y0F500 G1Y-41 G1X-57 G1Y41 G1X57 "
                        "G1Y0 G1X55Y0F500 G1Y-35 G1X-55 G1Y35 G1X55 G1Y0 G0Z-1.5 G0X65Y0 G0Z0 M09 M05 M30 %";
 
-struct Case {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* lines; // the whole pane
-};
-
 TEST(RectangleOutline, ProgramsByteForByte)
 {
-    const Case table[] = {
-        {"worked example", 1, {}, kExample},
+    expectPrograms(outline(), outline100x60(), {
+        {"rough 120 x 80", 1, {}, kOutline100x60},
         {"cut direction 1", 1, {{11, "1"}},
          "G17 M08 M03 S800 G0X65Y0 Z0 "
          "G1Z-2F10 G1X61Y0F500 G1Y45 G1X-61 G1Y-45 G1X61 G1Y0 G1X57Y0F500 G1Y41 G1X-57 G1Y-41 G1X57 G1Y0 "
@@ -55,14 +50,7 @@ TEST(RectangleOutline, ProgramsByteForByte)
          "G1Z-1.5F10 G1X55.825Y0F500 G1Y-39.125 G1X-55.825 G1Y39.125 G1X55.825 G1Y0 "
          "G1X53.175Y0F500 G1Y-33.175 G1X-53.175 G1Y33.175 G1X53.175 G1Y0 G0Z-1 G0X59.825Y0 "
          "G0Z0 M09 M05 M30 %"},
-    };
-    for (const auto& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(outline(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.lines)) << c.name;
-        EXPECT_EQ(readFile(drive.programFile()), programText(c.lines) + "\r\n") << c.name;
-    }
+    });
 }
 
 // The lines of rings at (half-length, half-width), cut direction 0 on
@@ -102,7 +90,7 @@ TEST(RectangleOutline, RingsFromRoughStockOfOtherSizes)
     };
     for (const auto& c : table) {
         TempDrive drive;
-        const Outcome o = generate(outline(), example({{10, c.length}, {15, c.width}}), 1, drive.path(), nullptr);
+        const Outcome o = generate(outline(), outline100x60({{10, c.length}, {15, c.width}}), 1, drive.path(), nullptr);
         ASSERT_EQ(o.kind, Outcome::Done) << c.length << " x " << c.width << ": " << o.message;
         const std::string level = "G1Z-2F10 " + rings(c.rings) + rings({{55, 35}}) + "G0Z-1.5";
         EXPECT_NE(o.pane->find(programText(level)), std::string::npos)
@@ -115,24 +103,17 @@ TEST(RectangleOutline, EqualAllowancesEndOnTheLengthAlone)
     // Rough 140 x 100, side step 8: allowances 20 each, rings (67, 55) and
     // (59, 47), and the final ring 12 further in across the width.
     TempDrive drive;
-    const Outcome o = generate(outline(), example({{10, "140"}, {15, "100"}, {7, "8"}}), 1, drive.path(), nullptr);
+    const Outcome o = generate(outline(), outline100x60({{10, "140"}, {15, "100"}, {7, "8"}}), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
     EXPECT_NE(o.pane->find(programText("G1Z-2F10 " + rings({{67, 55}, {59, 47}, {55, 35}}) + "G0Z-1.5")),
               std::string::npos)
         << *o.pane;
 }
 
-struct Refusal {
-    Changes changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
-
 TEST(RectangleOutline, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
-    const Refusal table[] = {
+    expectRefusals(outline(), outline100x60(), {
         // A fresh form: every box at its default.
         {{{2, ""}, {3, ""}, {9, ""}, {7, ""}, {5, "-1"}, {4, "1"}, {6, "500"}, {8, "10"}, {10, ""}, {15, ""}, {13, ""}},
          0, Outcome::Invalid, "HAVUZ BOYU 0 OLAMAZ"},
@@ -171,19 +152,7 @@ TEST(RectangleOutline, RefusalsInChainOrderLeaveEverythingAsItWas)
         {{{4, "0.000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{7, "0.00001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{10, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(outline(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(outline(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
+    });
 }
 
 } // namespace

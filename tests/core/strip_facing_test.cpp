@@ -9,25 +9,19 @@ namespace {
 
 const FormDescription& strip() { return rectangular::stripFacingForm(); }
 
-// The worked example's boxes; each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// A strip 80 long faced 4 deep in steps of 1 with a tool of 12, feeds 500
+// and 10, coolant on, spindle right at 1000: the boxes each case changes.
+BoxTexts strip80(const Changes& changes = {})
 {
     return changed(boxes({{5, "-4"}, {4, "1"}, {2, "80"}, {9, "12"}, {6, "500"}, {8, "10"}, {11, "0"}, {14, "1"},
                           {12, "0"}, {13, "1000"}}),
                    changes);
 }
 
-struct Case {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* lines; // the whole pane
-};
-
 TEST(StripFacing, ProgramsByteForByte)
 {
-    const Case table[] = {
-        {"worked example", 1, {},
+    expectPrograms(strip(), strip80(), {
+        {"strip 80", 1, {},
          "G17 M08 M03 S1000 G0X-6Y0 Z0 G1Z-1F10 G1X86F500 G1Z-2F10 G1X-6F500 G1Z-3F10 G1X86F500 G1Z-4F10 "
          "G1X-6F500 G0Z0.5 G0X-6Y0 M09 M05 M30 %"},
         // An odd number of levels ends at the pass end.
@@ -50,27 +44,13 @@ TEST(StripFacing, ProgramsByteForByte)
         // Coordinates pass rounding; feeds do not.
         {"rounded ends", 1, {{5, "-1"}, {2, "80.0004"}, {9, "12.7"}, {6, "333.3333"}, {8, "2.5"}, {13, ""}},
          "G17 M08 M03 S0 G0X-6.35Y0 Z0 G1Z-1F2.5 G1X86.35F333.3333 G0Z0.5 G0X-6.35Y0 M09 M05 M30 %"},
-    };
-    for (const auto& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(strip(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.lines)) << c.name;
-        EXPECT_EQ(readFile(drive.programFile()), programText(c.lines) + "\r\n") << c.name;
-    }
+    });
 }
-
-struct Refusal {
-    Changes changes;
-    int plane;
-    Outcome::Kind kind;
-    const char* message;
-};
 
 TEST(StripFacing, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
-    const Refusal table[] = {
+    expectRefusals(strip(), strip80(), {
         // A fresh form: every box at its default.
         {{{2, ""}, {9, ""}, {5, "-"}, {4, "1"}, {6, "500"}, {8, "10"}, {13, ""}}, 0, Outcome::Invalid, "BOY 0 OLAMAZ"},
         {{{2, "80"}, {5, "-"}, {9, ""}}, 0, Outcome::Invalid, "DERİNLİK DEĞERİ 0 OLAMAZ"},
@@ -89,19 +69,7 @@ TEST(StripFacing, RefusalsInChainOrderLeaveEverythingAsItWas)
         {{{2, "-5"}, {9, "-12"}}, 1, Outcome::Harmful, "BOY EKSİ OLAMAZ"},
         {{{4, "0.000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(strip(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const auto& r : table) {
-        const Outcome o = generate(strip(), example(r.changes), r.plane, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, r.kind) << r.message;
-        EXPECT_EQ(o.message, r.message);
-        EXPECT_FALSE(o.pane.has_value()) << r.message;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.message;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.message;
-    }
+    });
 }
 
 } // namespace
