@@ -88,6 +88,10 @@ const std::vector<Row>& rows()
         // 32 lines a hole: 31248 holes.
         {"Form7", 1, {"Text2=12.7", "Text3=10.16", "Text9=2", "Text5=-20", "Text4=1.5", "Text7=248",
                       "Text6=126", "Text10=2000", "Text8=10", "Text13=800"}},
+        // 31249 holes 0.0115 degrees apart on an arc of radius 1250, 15
+        // pecks each, 32 lines a hole.
+        {"Form13", 1, {"Text2=1250", "Text3=7.5", "Text16=0.0115", "Text7=2", "Text5=-20", "Text4=1.5",
+                       "Text9=31249", "Text6=2000", "Text8=10", "Text13=800"}},
     };
     return table;
 }

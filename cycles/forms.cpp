@@ -17,6 +17,7 @@ const std::vector<const FormDescription*>& operationForms()
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
         &drilling::gridHolesForm(),
+        &drilling::arcHolesForm(),
     };
     return forms;
 }

@@ -25,6 +25,7 @@ namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
 const FormDescription& circleHolesForm(); // Form6
 const FormDescription& gridHolesForm(); // Form7
+const FormDescription& arcHolesForm(); // Form13
 } // namespace kavro::drilling
 
 namespace kavro {
