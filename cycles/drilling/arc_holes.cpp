@@ -49,7 +49,7 @@ const FormDescription& arcHolesForm()
         .name = "Form13",
         .window = {
             .caption = "YAY ÜZERİNDE DELİK DELME",
-            .panels = {.names = {"plan_arc_holes", "side_view_drill", "holes_arc", "tool_drill_narrow"},
+            .panels = {.names = {"plan_arc_holes", "side_view_drill", "holes_arc", "tool_drill"},
                        .lowerDivider = kDrillFeedDivider},
             .backCaption = "DELME İŞLEMLERİ",
             .returnsTo = "Form17",
