@@ -7,6 +7,7 @@ const std::vector<const FormDescription*>& operationForms()
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
         &circular::innerDiameterForm(),
+        &circular::circularPocketForm(),
         &circular::spiralForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),

@@ -17,6 +17,7 @@ const FormDescription& outlineForm(); // Form12
 namespace kavro::circular {
 const FormDescription& circleFacingForm(); // Form3
 const FormDescription& innerDiameterForm(); // Form4
+const FormDescription& circularPocketForm(); // Form10
 const FormDescription& spiralForm(); // Form20
 } // namespace kavro::circular
 
