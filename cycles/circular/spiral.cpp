@@ -147,7 +147,7 @@ const FormDescription& spiralForm()
             .diagramName = "Picture2",
             // The end diameter's box stands below the upper row's middle, the
             // turn count's past the lower row's.
-            .panels = {.names = {"plan_spiral", "side_view", "feed_turns", "tool_endmill_narrow"},
+            .panels = {.names = {"plan_spiral", "side_view_spiral", "feed_turns", "tool_endmill_spiral"},
                        .lowerDivider = 5700,
                        .middle = 2790},
             .backCaption = "DAİRE İŞLEMLERİ",

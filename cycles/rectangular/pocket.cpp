@@ -81,9 +81,11 @@ const FormDescription& pocketForm()
         .window = {
             .caption = "DÖRTGEN HAVUZ BOŞALTMA",
             .diagramName = "Picture2",
-            .panels = {.names = {"plan_pocket", "side_view", "feed_sidestep", "tool_endmill"},
+            // The side view, feed and tool sketches are the circle forms'
+            // drawings, drawn for these dividers.
+            .panels = {.names = {"plan_pocket", "ring_side_view", "ring_feed_sidestep", "ring_tool_endmill"},
                        .upperDivider = 6600,
-                       .lowerDivider = 6120,
+                       .lowerDivider = 6000,
                        .middle = 2880},
             .kodX = 10920,
             .backCaption = "DÖRTGEN İŞLEMLERİ",

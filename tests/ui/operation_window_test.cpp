@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kavro::test {
 namespace {
 
@@ -117,13 +119,31 @@ TEST(OperationWindow, ControlsCarryTheirNamesTooltipsAndDefaults)
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-// Every registered form's diagram panels are drawings among the resources.
-TEST(OperationWindow, EveryFormsPanelsAreDrawings)
+// Every registered form's diagram panels are drawings among the resources,
+// each drawn at the size of the panel that shows it (in pixels, one over
+// its dividers), so that no drawing is stretched off the boxes laid over
+// it. A drawing shown by two forms fits both.
+TEST(OperationWindow, EveryFormsPanelsAreDrawingsOfTheirSize)
 {
     for (const FormDescription* form : operationForms()) {
-        for (const char* name : form->window.panels.names) {
-            QSvgRenderer drawing(QStringLiteral(":/diagrams/%1.svg").arg(QString::fromUtf8(name)));
-            EXPECT_TRUE(drawing.isValid()) << form->name << " " << name;
+        const DiagramPanels& d = form->window.panels;
+        const double w = kDiagramPlace.w / 15.0, h = kDiagramPlace.h / 15.0;
+        const double upper = d.upperDivider / 15.0, lower = d.lowerDivider / 15.0, middle = d.middle / 15.0;
+        const QSizeF sizes[4] = {
+            {upper + 1, middle + 1},
+            {w - upper + 1, middle + 1},
+            {lower + 1, h - middle + 1},
+            {w - lower + 1, h - middle + 1},
+        };
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QString::fromUtf8(d.names[static_cast<std::size_t>(i)]);
+            QSvgRenderer drawing(QStringLiteral(":/diagrams/%1.svg").arg(name));
+            ASSERT_TRUE(drawing.isValid()) << form->name << " " << name.toStdString();
+            const QSize size = drawing.defaultSize();
+            EXPECT_TRUE(std::abs(size.width() - sizes[i].width()) <= 1.5 &&
+                        std::abs(size.height() - sizes[i].height()) <= 1.5)
+                << form->name << " shows " << name.toStdString() << " (" << size.width() << " x " << size.height()
+                << " px) in a panel of " << sizes[i].width() << " x " << sizes[i].height() << " px";
         }
     }
 }
