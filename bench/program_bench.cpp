@@ -65,6 +65,10 @@ const std::vector<Row>& rows()
         // level, 33332 levels.
         {"Form4", 1, {"Text2=300", "Text3=40", "Text9=16", "Text7=11", "Text4=1", "Text5=-33332", "Text6=100",
                       "Text8=10", "Text10=500", "Text13=800"}},
+        // 13 rings of spacing 10.923 out to the wall, 30 lines a level, 33332
+        // levels.
+        {"Form10", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-33332", "Text6=100", "Text8=10",
+                       "Text10=500", "Text13=800"}},
         // A spiral of 10 turns, 27 lines a level (20 half circles, 2 closing
         // circles, 5 moves), 37036 levels: 10 + 27 x 37036 = 999982 lines.
         {"Form20", 1, {"Text5=-18518", "Text4=0.5", "Text2=117.3", "Text9=12.7", "Text7=24.6", "Text3=10",
@@ -84,6 +88,10 @@ const std::vector<Row>& rows()
         // 32 lines a hole: 31248 holes.
         {"Form7", 1, {"Text2=12.7", "Text3=10.16", "Text9=2", "Text5=-20", "Text4=1.5", "Text7=248",
                       "Text6=126", "Text10=2000", "Text8=10", "Text13=800"}},
+        // 31249 holes 0.0115 degrees apart on an arc of radius 1250, 15
+        // pecks each, 32 lines a hole.
+        {"Form13", 1, {"Text2=1250", "Text3=7.5", "Text16=0.0115", "Text7=2", "Text5=-20", "Text4=1.5",
+                       "Text9=31249", "Text6=2000", "Text8=10", "Text13=800"}},
     };
     return table;
 }

@@ -7,6 +7,7 @@ const std::vector<const FormDescription*>& operationForms()
     static const std::vector<const FormDescription*> forms = {
         &circular::circleFacingForm(),
         &circular::innerDiameterForm(),
+        &circular::circularPocketForm(),
         &circular::spiralForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),
@@ -16,6 +17,7 @@ const std::vector<const FormDescription*>& operationForms()
         &drilling::lineHolesForm(),
         &drilling::circleHolesForm(),
         &drilling::gridHolesForm(),
+        &drilling::arcHolesForm(),
     };
     return forms;
 }

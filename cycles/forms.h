@@ -17,6 +17,7 @@ const FormDescription& outlineForm(); // Form12
 namespace kavro::circular {
 const FormDescription& circleFacingForm(); // Form3
 const FormDescription& innerDiameterForm(); // Form4
+const FormDescription& circularPocketForm(); // Form10
 const FormDescription& spiralForm(); // Form20
 } // namespace kavro::circular
 
@@ -24,6 +25,7 @@ namespace kavro::drilling {
 const FormDescription& lineHolesForm(); // Form5
 const FormDescription& circleHolesForm(); // Form6
 const FormDescription& gridHolesForm(); // Form7
+const FormDescription& arcHolesForm(); // Form13
 } // namespace kavro::drilling
 
 namespace kavro {

@@ -8,7 +8,7 @@ namespace checks {
 
 Check refuseZero(int box, std::string message)
 {
-    return {std::move(message), [box](const Values& v) { return v[box] == 0; }};
+    return refuseValue(box, 0, std::move(message));
 }
 
 Check refuseAboveZero(int box, std::string message)
@@ -24,6 +24,11 @@ Check refuseGreater(int a, int b, std::string message)
 Check refuseEqual(int a, int b, std::string message)
 {
     return {std::move(message), [a, b](const Values& v) { return v[a] == v[b]; }};
+}
+
+Check refuseValue(int box, double value, std::string message)
+{
+    return {std::move(message), [box, value](const Values& v) { return v[box] == value; }};
 }
 
 Check refuseNoPlane()

@@ -65,6 +65,7 @@ Check refuseZero(int box, std::string message); // the box holds exactly 0
 Check refuseAboveZero(int box, std::string message); // the box holds more than 0
 Check refuseGreater(int a, int b, std::string message); // box a holds more than box b
 Check refuseEqual(int a, int b, std::string message); // boxes a and b hold the same
+Check refuseValue(int box, double value, std::string message); // the box holds exactly `value`
 Check refuseNoPlane(); // no plane button is selected
 // The machine fields, on the forms that restrict them.
 Check refuseCutDirectionCode(); // cut direction neither 0 nor 1

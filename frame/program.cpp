@@ -21,6 +21,27 @@ Program::Program(std::size_t maxLines) : maxLines_(maxLines)
     if (first < last)
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #endif
+    end_ = text_.data();
+}
+
+char* Program::makeReady(char* p, std::size_t bytes)
+{
+    constexpr std::size_t kStretch = std::size_t{1} << 18;
+    const auto at = static_cast<std::size_t>(p - text_.data());
+    text_.resize(std::max(at + bytes, text_.size() + kStretch));
+    end_ = text_.data() + text_.size();
+    return text_.data() + at;
+}
+
+std::string Program::release()
+{
+    text_.resize(size_);
+    lines_ = 0;
+    size_ = 0;
+    std::string text = std::move(text_);
+    text_ = std::string();
+    end_ = text_.data();
+    return text;
 }
 
 } // namespace kavro

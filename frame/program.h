@@ -34,6 +34,8 @@ public:
     // that is written takes memory, and the text never moves while it grows
     // to that size.
     explicit Program(std::size_t maxLines = kMaxLines);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // Writes one line: its items back to back, ended by CR LF. Text items
     // (words, letters, the integer "0") are written as they are; a double is
@@ -46,22 +48,19 @@ public:
             throw ProgramRefused(kTooLongMessage);
         if (!(finite(items) && ...))
             throw ProgramRefused(kNotComputableMessage);
-        const std::size_t start = text_.size();
-        try {
-            LineWriter line(text_);
-            (line.put(items), ...);
-            line.end();
-        } catch (...) {
-            text_.resize(start);
-            throw;
-        }
+        // Written straight into the text's memory; the line counts once it
+        // is whole.
+        char* p = text_.data() + size_;
+        ((p = put(p, items)), ...);
+        p = put(p, "\r\n");
+        size_ = static_cast<std::size_t>(p - text_.data());
         ++lines_;
     }
 
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return {text_.data(), size_}; }
     std::size_t lines() const { return lines_; }
     // Hands the text over and leaves the program empty.
-    std::string release() { lines_ = 0; return std::move(text_); }
+    std::string release();
 
 private:
     static bool finite(double value) { return std::isfinite(value); }
@@ -72,57 +71,41 @@ private:
         requires std::is_integral_v<T>
     static bool finite(T) = delete;
 
-    // Gathers a line on the stack and appends it to the text in one piece:
-    // a line is a handful of short items, each too short to be worth a
-    // call of its own.
-    class LineWriter {
-    public:
-        explicit LineWriter(std::string& text) : text_(text) {}
-        void put(double value)
-        {
-            if (static_cast<std::size_t>(end_ - p_) < kMaxNumberText)
-                flush();
-            p_ = writeNumberText(p_, value);
+    char* put(char* p, double value)
+    {
+        if (static_cast<std::size_t>(end_ - p) < kMaxNumberText)
+            p = makeReady(p, kMaxNumberText);
+        return writeNumberText(p, value);
+    }
+    char* put(char* p, const char* word)
+    {
+        for (; *word; ++word) {
+            if (p == end_)
+                p = makeReady(p, 1);
+            *p++ = *word;
         }
-        void put(const char* word)
-        {
-            for (; *word; ++word)
-                putChar(*word);
+        return p;
+    }
+    char* put(char* p, std::string_view word)
+    {
+        for (char c : word) {
+            if (p == end_)
+                p = makeReady(p, 1);
+            *p++ = c;
         }
-        void put(std::string_view word)
-        {
-            for (char c : word)
-                putChar(c);
-        }
-        void end()
-        {
-            putChar('\r');
-            putChar('\n');
-            flush();
-        }
-
-    private:
-        void putChar(char c)
-        {
-            if (p_ == end_)
-                flush();
-            *p_++ = c;
-        }
-        void flush()
-        {
-            text_.append(buf_, p_);
-            p_ = buf_;
-        }
-
-        std::string& text_;
-        char buf_[2 * kMaxNumberText];
-        char* p_ = buf_;
-        char* const end_ = buf_ + sizeof buf_;
-    };
+        return p;
+    }
+    // Makes at least `bytes` more ready to be written behind `p`, and a
+    // stretch more, so that this is seldom done; returns where `p` now is.
+    char* makeReady(char* p, std::size_t bytes);
 
     std::size_t maxLines_;
     std::size_t lines_ = 0;
+    // The program is text_[0, size_); the rest of text_ is made ready for
+    // the lines to come.
     std::string text_;
+    std::size_t size_ = 0;
+    char* end_ = nullptr;
 };
 
 // Coordinate rounding in the short form the cycles use: r(v).

@@ -61,7 +61,7 @@ const FormDescription& circleHolesForm()
         .name = "Form6",
         .window = {
             .caption = "DAİREDE DELİK DELME",
-            .panels = {.names = {"plan_circle_holes", "side_view_drill", "holes_circle", "tool_drill_narrow"},
+            .panels = {.names = {"plan_circle_holes", "side_view_drill", "holes_circle", "tool_drill"},
                        .lowerDivider = kDrillFeedDivider},
             .backCaption = "DELME İŞLEMLERİ",
             .returnsTo = "Form17",

@@ -73,7 +73,7 @@ const FormDescription& gridHolesForm()
         .name = "Form7",
         .window = {
             .caption = "IZGARADA DELİK DELME",
-            .panels = {.names = {"plan_grid_holes", "side_view_drill", "holes_grid", "tool_drill_narrow"},
+            .panels = {.names = {"plan_grid_holes", "side_view_drill", "holes_grid", "tool_drill"},
                        .lowerDivider = kDrillFeedDivider},
             .kodX = 10920,
             .backCaption = "DELME İŞLEMLERİ",

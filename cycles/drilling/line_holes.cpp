@@ -61,7 +61,8 @@ const FormDescription& lineHolesForm()
         .name = "Form5",
         .window = {
             .caption = "ÇİZGİDE DELİK DELME",
-            .panels = {.names = {"plan_line_holes", "side_view_drill", "holes_row", "tool_drill"}, .lowerDivider = 6600},
+            .panels = {.names = {"plan_line_holes", "side_view_drill", "holes_row", "tool_drill"},
+                       .lowerDivider = kDrillFeedDivider},
             .backX = 12480,
             .backCaption = "DELME İŞLEMLERİ",
             .returnsTo = "Form17",

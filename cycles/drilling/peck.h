@@ -17,9 +17,9 @@ namespace kavro::drilling {
 // 3.14159265.
 inline constexpr double kDegree = 3.14159265 / 180;
 
-// Where the circle, grid and arc patterns split the lower half of their
-// diagram, in twips from its left edge: their sketches need more room than
-// the line pattern's, so their feed sketch ("tool_drill_narrow") is narrower.
+// Where every hole pattern splits the lower half of its diagram, in twips
+// from its left edge: the pattern's sketch at the left takes the wider part,
+// and the feed sketch "tool_drill" is drawn for the narrower part.
 inline constexpr int kDrillFeedDivider = 6480;
 
 // What a hole pattern hands over from its boxes, each as converted.
