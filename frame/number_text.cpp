@@ -15,6 +15,43 @@ double roundCoord(double value)
 
 namespace {
 
+// "00" to "99", two characters each.
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+char* writePair(char* out, unsigned pair)
+{
+    std::memcpy(out, kPairs + 2 * pair, 2);
+    return out + 2;
+}
+
+// Writes a whole number, two digits at a time from its end.
+char* writeWhole(char* out, unsigned long long u)
+{
+    if (u < 10) {
+        *out = static_cast<char>('0' + u);
+        return out + 1;
+    }
+    if (u < 100)
+        return writePair(out, static_cast<unsigned>(u));
+    int digits = 3;
+    for (unsigned long long bound = 1000; u >= bound && digits < 20; bound *= 10)
+        ++digits;
+    char* const end = out + digits;
+    char* p = end;
+    while (u >= 100) {
+        p -= 2;
+        writePair(p, static_cast<unsigned>(u % 100));
+        u /= 100;
+    }
+    if (u >= 10)
+        writePair(p - 2, static_cast<unsigned>(u));
+    else
+        p[-1] = static_cast<char>('0' + u);
+    return end;
+}
+
 // Writes n / 1000 for a whole number n of thousandths, |n| < 10^15: the
 // whole part, then up to three decimals without their trailing zeros.
 char* writeThousandths(char* out, long long n)
@@ -23,26 +60,17 @@ char* writeThousandths(char* out, long long n)
         *out++ = '-';
     const unsigned long long u =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    unsigned long long whole = u / 1000;
+    out = writeWhole(out, u / 1000);
     const auto fraction = static_cast<unsigned>(u % 1000);
-    int digits = 1;
-    for (unsigned long long rest = whole; rest >= 10; rest /= 10)
-        ++digits;
-    char* const end = out + digits;
-    for (char* p = end; p != out; whole /= 10)
-        *--p = static_cast<char>('0' + whole % 10);
-    out = end;
-    if (fraction != 0) {
-        *out++ = '.';
-        *out++ = static_cast<char>('0' + fraction / 100);
-        const unsigned rest = fraction % 100;
-        if (rest != 0) {
-            *out++ = static_cast<char>('0' + rest / 10);
-            if (rest % 10 != 0)
-                *out++ = static_cast<char>('0' + rest % 10);
-        }
-    }
-    return out;
+    if (fraction == 0)
+        return out;
+    *out++ = '.';
+    *out = static_cast<char>('0' + fraction / 100);
+    const unsigned rest = fraction % 100;
+    if (rest == 0)
+        return out + 1;
+    writePair(out + 1, rest);
+    return out + (rest % 10 == 0 ? 2 : 3);
 }
 
 char* fill(char* out, std::size_t count, char c)

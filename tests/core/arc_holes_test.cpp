@@ -9,20 +9,19 @@ namespace {
 
 const FormDescription& arcHoles() { return drilling::arcHolesForm(); }
 
-// The worked example's boxes: start level 2, final depth -5, depth step 4,
-// pattern radius 40, first-hole angle 0, hole count 3, angle between holes
-// 15, feed 2000, plunge feed 10, coolant 1, spindle 0, speed 800. Each case
-// changes what it names.
-BoxTexts example(const Changes& changes = {})
+// Three holes 15 degrees apart on the radius 40 from 0 degrees: start level
+// 2, final depth -5, depth step 4, feed 2000, plunge feed 10, coolant 1,
+// spindle 0, speed 800. Each case changes what it names.
+BoxTexts threeHoles(const Changes& changes = {})
 {
     return changed(boxes({{7, "2"}, {5, "-5"}, {4, "4"}, {2, "40"}, {3, "0"}, {9, "3"}, {6, "2000"}, {8, "10"},
                           {16, "15"}, {14, "1"}, {12, "0"}, {13, "800"}}),
                    changes);
 }
 
-// The program of the worked example's boxes that drills its holes at these
-// places, in this order: each hole its positioning move and the pecks -2
-// and -5 (-6 clamped to the final depth).
+// The program of these boxes that drills its holes at these places, in
+// this order: each hole its positioning move and the pecks -2 and -5 (-6
+// clamped to the final depth).
 std::string program(const std::vector<std::string>& places)
 {
     std::string text = "G17 M08 M03 S800 G0Z2 ";
@@ -45,13 +44,13 @@ std::vector<std::string> firstOfTurn(std::size_t n)
     return {kTurn.begin(), kTurn.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
-TEST(ArcHoles, WorkedExampleFillsPaneAndProgramFile)
+TEST(ArcHoles, ThreeHolesFillPaneAndProgramFile)
 {
     const std::string expected = programText(
         "G17 M08 M03 S800 G0Z2 G1X40Y0F2000 G1Z-2F10 G0Z-1.5 G1Z-5F10 G0Z-4.5 G0Z2 G1X38.637Y10.353F2000 G1Z-2F10 "
         "G0Z-1.5 G1Z-5F10 G0Z-4.5 G0Z2 G1X34.641Y20F2000 G1Z-2F10 G0Z-1.5 G1Z-5F10 G0Z-4.5 G0Z2 M09 M05 M30 %");
     TempDrive drive;
-    const Outcome o = generate(arcHoles(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(arcHoles(), threeHoles(), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
     EXPECT_EQ(*o.pane, expected);
     EXPECT_EQ(readFile(drive.programFile()), expected + "\r\n");
@@ -61,58 +60,37 @@ TEST(ArcHoles, HolePositionsAndDrillingOrder)
 {
     std::vector<std::string> thirty = kTurn; // past 360 degrees the holes go round again
     thirty.insert(thirty.end(), kTurn.begin(), kTurn.begin() + 6);
-    struct Case {
-        const char* name;
-        Changes changes;
-        std::vector<std::string> places;
-    };
-    const std::vector<Case> table = {
-        {"worked example", {}, firstOfTurn(3)},
-        {"count 0.4: one hole at the first-hole angle", {{9, "0.4"}}, firstOfTurn(1)},
-        {"count 2.5: three holes", {{9, "2.5"}}, firstOfTurn(3)},
-        {"count -3: the same three holes", {{9, "-3"}}, firstOfTurn(3)},
-        {"count 24 ends at 345 degrees", {{9, "24"}}, kTurn},
-        {"count 30: holes 25 to 30 on the places of 1 to 6", {{9, "30"}}, thirty},
-        {"angle -15 runs clockwise", {{16, "-15"}}, {"X40Y0", "X38.637Y-10.353", "X34.641Y-20"}},
+    expectPrograms(arcHoles(), threeHoles(), {
+        {"three holes", 1, {}, program(firstOfTurn(3))},
+        {"count 0.4: one hole at the first-hole angle", 1, {{9, "0.4"}}, program(firstOfTurn(1))},
+        {"count 2.5: three holes", 1, {{9, "2.5"}}, program(firstOfTurn(3))},
+        {"count -3: the same three holes", 1, {{9, "-3"}}, program(firstOfTurn(3))},
+        {"count 24 ends at 345 degrees", 1, {{9, "24"}}, program(kTurn)},
+        {"count 30: holes 25 to 30 on the places of 1 to 6", 1, {{9, "30"}}, program(thirty)},
+        {"angle -15 runs clockwise", 1, {{16, "-15"}}, program({"X40Y0", "X38.637Y-10.353", "X34.641Y-20"})},
         // Holes on the axes lie a few billionths off them; at 270 degrees the
         // first-axis residue is negative and is written 0.
-        {"angle 90: holes on the axes", {{16, "90"}, {9, "4"}}, {"X40Y0", "X0Y40", "X-40Y0", "X0Y-40"}},
-        {"angle 720: every hole on the first", {{16, "720"}}, {"X40Y0", "X40Y0", "X40Y0"}},
-        {"angle -360: every hole on the first", {{16, "-360"}}, {"X40Y0", "X40Y0", "X40Y0"}},
-        {"angle 359.5 is not 360", {{16, "359.5"}}, {"X40Y0", "X39.998Y-0.349", "X39.994Y-0.698"}},
-        {"first-hole angle 390 starts at 30", {{3, "390"}}, {"X34.641Y20", "X28.284Y28.284", "X20Y34.641"}},
-        {"negative radius: every hole opposite", {{2, "-40"}}, {"X-40Y0", "X-38.637Y-10.353", "X-34.641Y-20"}},
-        {"empty radius: every hole on the origin", {{2, ""}}, {"X0Y0", "X0Y0", "X0Y0"}},
-        {"depth step -4 drills like 4", {{4, "-4"}}, firstOfTurn(3)},
-    };
-    for (const Case& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(arcHoles(), example(c.changes), 1, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(program(c.places))) << c.name;
-    }
+        {"angle 90: holes on the axes", 1, {{16, "90"}, {9, "4"}}, program({"X40Y0", "X0Y40", "X-40Y0", "X0Y-40"})},
+        {"angle 720: every hole on the first", 1, {{16, "720"}}, program({"X40Y0", "X40Y0", "X40Y0"})},
+        {"angle -360: every hole on the first", 1, {{16, "-360"}}, program({"X40Y0", "X40Y0", "X40Y0"})},
+        {"angle 359.5 is not 360", 1, {{16, "359.5"}}, program({"X40Y0", "X39.998Y-0.349", "X39.994Y-0.698"})},
+        {"first-hole angle 390 starts at 30", 1, {{3, "390"}}, program({"X34.641Y20", "X28.284Y28.284", "X20Y34.641"})},
+        {"negative radius: every hole opposite", 1, {{2, "-40"}},
+         program({"X-40Y0", "X-38.637Y-10.353", "X-34.641Y-20"})},
+        {"empty radius: every hole on the origin", 1, {{2, ""}}, program({"X0Y0", "X0Y0", "X0Y0"})},
+        {"depth step -4 drills like 4", 1, {{4, "-4"}}, program(firstOfTurn(3))},
+    });
 }
 
 TEST(ArcHoles, MirroredPlaneAndUncheckedMachineFields)
 {
-    const struct {
-        const char* name;
-        int plane;
-        Changes changes;
-        const char* program;
-    } table[] = {
+    expectPrograms(arcHoles(), threeHoles(), {
         {"plane code 5: depth mirrored, positions kept", 5, {{9, "2"}},
          "G19 M08 M03 S800 G0X-2 G1Z40Y0F2000 G1X2F10 G0X1.5 G1X5F10 G0X4.5 G0X-2 "
          "G1Z38.637Y10.353F2000 G1X2F10 G0X1.5 G1X5F10 G0X4.5 G0X-2 M09 M05 M30 %"},
         {"machine fields go unchecked", 2, {{9, "1"}, {7, ""}, {14, "2"}, {12, "0.5"}, {13, ""}},
          "G18 S0 G0Y0 G1X40Z0F2000 G1Y-4F10 G0Y-3.5 G1Y-5F10 G0Y-4.5 G0Y0 M09 M05 M30 %"},
-    };
-    for (const auto& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(arcHoles(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.program)) << c.name;
-    }
+    });
 }
 
 TEST(ArcHoles, ChainRefusesInItsOrder)
@@ -155,34 +133,21 @@ TEST(ArcHoles, HarmfulInputsAreRefusedWithNothingWritten)
 {
     static const std::string huge(400, '9'); // overflows a double
     static const std::string minusHuge = "-" + huge;
-    struct Refusal {
-        const char* name;
-        Changes changes;
-        const char* message;
-    };
-    const Refusal table[] = {
-        {"start level below the final depth", {{7, "-5.001"}}, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ"},
-        {"huge hole count", {{9, "1000000000000"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"overflowing hole count", {{9, minusHuge.c_str()}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"depth step too small to lower the level", {{4, "0.0000000000000000000001"}},
-         "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"tiny depth step", {{4, "0.00001"}, {9, "1"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"overflowing radius", {{2, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"overflowing angle between holes", {{16, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"overflowing first-hole angle", {{3, minusHuge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(arcHoles(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const Refusal& r : table) {
-        const Outcome o = generate(arcHoles(), example(r.changes), 1, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, Outcome::Harmful) << r.name;
-        EXPECT_EQ(o.message, r.message) << r.name;
-        EXPECT_FALSE(o.pane.has_value()) << r.name;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.name;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.name;
-    }
+    expectRefusals(arcHoles(), threeHoles(), {
+        {{{7, "-5.001"}}, 1, Outcome::Harmful, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ",
+         "start level below the final depth"},
+        {{{9, "1000000000000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR", "huge hole count"},
+        {{{9, minusHuge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "overflowing hole count"},
+        {{{4, "0.0000000000000000000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "depth step too small to lower the level"},
+        {{{4, "0.00001"}, {9, "1"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR", "tiny depth step"},
+        {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ", "overflowing radius"},
+        {{{16, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ",
+         "overflowing angle between holes"},
+        {{{3, minusHuge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ",
+         "overflowing first-hole angle"},
+    });
 }
 
 } // namespace

@@ -9,44 +9,37 @@ namespace {
 
 const FormDescription& circleHoles() { return drilling::circleHolesForm(); }
 
-// The worked example's boxes: start level 2, final depth -5, depth step 4,
-// pattern radius 50, first-hole angle 45, hole count 4, feed 2000, plunge
-// feed 10, coolant 1, spindle 0, speed 800. Each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// Four holes on the radius 50 from 45 degrees: start level 2, final depth
+// -5, depth step 4, feed 2000, plunge feed 10, coolant 1, spindle 0, speed
+// 800. Each case changes what it names.
+BoxTexts fourHoles(const Changes& changes = {})
 {
     return changed(boxes({{7, "2"}, {5, "-5"}, {4, "4"}, {2, "50"}, {3, "45"}, {9, "4"}, {6, "2000"}, {8, "10"},
                           {14, "1"}, {12, "0"}, {13, "800"}}),
                    changes);
 }
 
-// The pecks of every hole of the worked example, after its positioning move:
-// -2, then -6 clamped to the final depth.
+// The pecks of each of these holes, after its positioning move: -2, then -6
+// clamped to the final depth.
 #define PECKS " G1Z-2F10 G0Z-1.5 G1Z-5F10 G0Z-4.5 G0Z2 "
 #define HEAD "G17 M08 M03 S800 G0Z2 "
 #define FOOT "M09 M05 M30 %"
 
-const char* kExample = HEAD "G1X35.355Y35.355F2000" PECKS "G1X-35.355Y35.355F2000" PECKS
+const char* kFourHoles = HEAD "G1X35.355Y35.355F2000" PECKS "G1X-35.355Y35.355F2000" PECKS
                             "G1X-35.355Y-35.355F2000" PECKS "G1X35.355Y-35.355F2000" PECKS FOOT;
 
-TEST(CircleHoles, WorkedExampleFillsPaneAndProgramFile)
+TEST(CircleHoles, FourHolesFillPaneAndProgramFile)
 {
     TempDrive drive;
-    const Outcome o = generate(circleHoles(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(circleHoles(), fourHoles(), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_EQ(*o.pane, programText(kExample));
-    EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
+    EXPECT_EQ(*o.pane, programText(kFourHoles));
+    EXPECT_EQ(readFile(drive.programFile()), programText(kFourHoles) + "\r\n");
 }
-
-struct Case {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* program; // the whole pane
-};
 
 TEST(CircleHoles, HolePositionsAndDrillingOrder)
 {
-    const std::vector<Case> table = {
+    expectPrograms(circleHoles(), fourHoles(), {
         {"count 0.4: one hole at the first-hole angle", 1, {{9, "0.4"}}, HEAD "G1X35.355Y35.355F2000" PECKS FOOT},
         // The step stays 360 / 2.5, so the three holes do not close the
         // circle: 45, 189 and 333 degrees.
@@ -74,19 +67,13 @@ TEST(CircleHoles, HolePositionsAndDrillingOrder)
               "G1X-35.355Y35.355F2000" PECKS FOOT},
         {"empty radius: every hole on the origin", 1, {{2, ""}, {9, "2"}},
          HEAD "G1X0Y0F2000" PECKS "G1X0Y0F2000" PECKS FOOT},
-        {"depth step -4 drills like 4", 1, {{4, "-4"}}, kExample},
+        {"depth step -4 drills like 4", 1, {{4, "-4"}}, kFourHoles},
         {"plane code 5: depth mirrored, positions kept", 5, {{9, "2"}},
          "G19 M08 M03 S800 G0X-2 G1Z35.355Y35.355F2000 G1X2F10 G0X1.5 G1X5F10 G0X4.5 G0X-2 "
          "G1Z-35.355Y-35.355F2000 G1X2F10 G0X1.5 G1X5F10 G0X4.5 G0X-2 " FOOT},
         {"machine fields go unchecked", 2, {{9, "1"}, {7, ""}, {14, "2"}, {12, "0.5"}, {13, ""}},
          "G18 S0 G0Y0 G1X35.355Z35.355F2000 G1Y-4F10 G0Y-3.5 G1Y-5F10 G0Y-4.5 G0Y0 " FOOT},
-    };
-    for (const Case& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(circleHoles(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.program)) << c.name;
-    }
+    });
 }
 
 #undef PECKS
@@ -133,35 +120,23 @@ TEST(CircleHoles, HarmfulInputsAreRefusedWithNothingWritten)
     // Counts so near 0 that 360 over them is no longer a finite double.
     static const std::string tiny = "0." + std::string(307, '0') + "1";
     static const std::string minusTiny = "-" + tiny;
-    struct Refusal {
-        const char* name;
-        Changes changes;
-        const char* message;
-    };
-    const Refusal table[] = {
-        {"start level below the final depth", {{7, "-5.001"}}, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ"},
-        {"huge hole count", {{9, "1000000000000"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"overflowing hole count", {{9, minusHuge.c_str()}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"count too near 0 for a step", {{9, tiny.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"negative count too near 0 for a step", {{9, minusTiny.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"depth step too small to lower the level", {{4, "0.0000000000000000000001"}},
-         "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"tiny depth step", {{4, "0.00001"}, {9, "1"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"overflowing radius", {{2, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"overflowing first-hole angle", {{3, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(circleHoles(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const Refusal& r : table) {
-        const Outcome o = generate(circleHoles(), example(r.changes), 1, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, Outcome::Harmful) << r.name;
-        EXPECT_EQ(o.message, r.message) << r.name;
-        EXPECT_FALSE(o.pane.has_value()) << r.name;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.name;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.name;
-    }
+    expectRefusals(circleHoles(), fourHoles(), {
+        {{{7, "-5.001"}}, 1, Outcome::Harmful, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ",
+         "start level below the final depth"},
+        {{{9, "1000000000000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR", "huge hole count"},
+        {{{9, minusHuge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "overflowing hole count"},
+        {{{9, tiny.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ",
+         "count too near 0 for a step"},
+        {{{9, minusTiny.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ",
+         "negative count too near 0 for a step"},
+        {{{4, "0.0000000000000000000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "depth step too small to lower the level"},
+        {{{4, "0.00001"}, {9, "1"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR", "tiny depth step"},
+        {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ", "overflowing radius"},
+        {{{3, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ",
+         "overflowing first-hole angle"},
+    });
 }
 
 } // namespace

@@ -9,48 +9,42 @@ namespace {
 
 const FormDescription& gridHoles() { return drilling::gridHolesForm(); }
 
-// The worked example's boxes: start level 2 (Text9), final depth -3, depth
-// step 5, X hole spacing 10, Y hole spacing 8, X hole count 3 (Text7), Y hole
-// count 2 (Text6), feed 2000 (Text10), plunge feed 10, coolant 1, spindle 0,
-// speed 800. Each case changes what it names.
-BoxTexts example(const Changes& changes = {})
+// Two rows of three holes, 10 apart in a row and 8 from row to row: X hole
+// spacing 10, Y hole spacing 8, X hole count 3 (Text7), Y hole count 2
+// (Text6), start level 2 (Text9), final depth -3, depth step 5, feed 2000
+// (Text10), plunge feed 10, coolant 1, spindle 0, speed 800. Each case
+// changes what it names.
+BoxTexts grid3x2(const Changes& changes = {})
 {
     return changed(boxes({{9, "2"}, {5, "-3"}, {4, "5"}, {2, "10"}, {3, "8"}, {7, "3"}, {6, "2"}, {10, "2000"},
                           {8, "10"}, {14, "1"}, {12, "0"}, {13, "800"}}),
                    changes);
 }
 
-// The one peck of every hole of the worked example, after its positioning
-// move: the depth step reaches from the start level exactly to the bottom.
+// The one peck of each of these holes, after its positioning move: the
+// depth step reaches from the start level exactly to the bottom.
 #define PECK " G1Z-3F10 G0Z-2.5 G0Z2 "
 #define HEAD "G17 M08 M03 S800 G0Z2 "
 #define FOOT "M09 M05 M30 %"
 
-const char* kExample = HEAD "G1X0Y0F2000" PECK "G1X10Y0F2000" PECK "G1X20Y0F2000" PECK "G1X20Y8F2000" PECK
+const char* kGrid3x2 = HEAD "G1X0Y0F2000" PECK "G1X10Y0F2000" PECK "G1X20Y0F2000" PECK "G1X20Y8F2000" PECK
                             "G1X10Y8F2000" PECK "G1X0Y8F2000" PECK FOOT;
 
-TEST(GridHoles, WorkedExampleFillsPaneAndProgramFile)
+TEST(GridHoles, TwoRowsOfThreeFillPaneAndProgramFile)
 {
     TempDrive drive;
-    const Outcome o = generate(gridHoles(), example(), 1, drive.path(), nullptr);
+    const Outcome o = generate(gridHoles(), grid3x2(), 1, drive.path(), nullptr);
     ASSERT_EQ(o.kind, Outcome::Done) << o.message;
-    EXPECT_EQ(*o.pane, programText(kExample));
-    EXPECT_EQ(readFile(drive.programFile()), programText(kExample) + "\r\n");
+    EXPECT_EQ(*o.pane, programText(kGrid3x2));
+    EXPECT_EQ(readFile(drive.programFile()), programText(kGrid3x2) + "\r\n");
 }
-
-struct Case {
-    const char* name;
-    int plane;
-    Changes changes;
-    const char* program; // the whole pane
-};
 
 TEST(GridHoles, HolePositionsAndSerpentineOrder)
 {
-    const std::vector<Case> table = {
-        {"X count 2.5: rows of three, the second starting at twice the spacing", 1, {{7, "2.5"}}, kExample},
-        {"counts -3 and -2 drill like 3 and 2", 1, {{7, "-3"}, {6, "-2"}}, kExample},
-        {"Y count 1.5: two rows", 1, {{6, "1.5"}}, kExample},
+    expectPrograms(gridHoles(), grid3x2(), {
+        {"X count 2.5: rows of three, the second starting at twice the spacing", 1, {{7, "2.5"}}, kGrid3x2},
+        {"counts -3 and -2 drill like 3 and 2", 1, {{7, "-3"}, {6, "-2"}}, kGrid3x2},
+        {"Y count 1.5: two rows", 1, {{6, "1.5"}}, kGrid3x2},
         {"a third row runs out again", 1, {{6, "3"}},
          HEAD "G1X0Y0F2000" PECK "G1X10Y0F2000" PECK "G1X20Y0F2000" PECK "G1X20Y8F2000" PECK "G1X10Y8F2000" PECK
               "G1X0Y8F2000" PECK "G1X0Y16F2000" PECK "G1X10Y16F2000" PECK "G1X20Y16F2000" PECK FOOT},
@@ -75,20 +69,14 @@ TEST(GridHoles, HolePositionsAndSerpentineOrder)
         {"running sum from row to row", 1, {{3, "1.0005"}, {7, "1"}, {6, "8"}},
          HEAD "G1X0Y0F2000" PECK "G1X0Y1F2000" PECK "G1X0Y2.001F2000" PECK "G1X0Y3.002F2000" PECK
               "G1X0Y4.002F2000" PECK "G1X0Y5.002F2000" PECK "G1X0Y6.003F2000" PECK "G1X0Y7.003F2000" PECK FOOT},
-        {"depth step -5 drills like 5", 1, {{4, "-5"}}, kExample},
+        {"depth step -5 drills like 5", 1, {{4, "-5"}}, kGrid3x2},
         {"plane code 3: depth mirrored, positions kept", 3, {{6, "1"}, {7, "2"}},
          "G18 M08 M03 S800 G0Y-2 G1X0Z0F2000 G1Y3F10 G0Y2.5 G0Y-2 G1X10Z0F2000 G1Y3F10 G0Y2.5 G0Y-2 " FOOT},
         {"plane code 4: the X spacing along its first axis", 4, {{6, "1"}, {7, "2"}},
          "G19 M08 M03 S800 G0X2 G1Z0Y0F2000 G1X-3F10 G0X-2.5 G0X2 G1Z10Y0F2000 G1X-3F10 G0X-2.5 G0X2 " FOOT},
         {"machine fields go unchecked", 1, {{6, "1"}, {7, "1"}, {9, ""}, {14, "2"}, {12, "0.5"}, {13, ""}},
          "G17 S0 G0Z0 G1X0Y0F2000 G1Z-3F10 G0Z-2.5 G0Z0 " FOOT},
-    };
-    for (const Case& c : table) {
-        TempDrive drive;
-        const Outcome o = generate(gridHoles(), example(c.changes), c.plane, drive.path(), nullptr);
-        ASSERT_EQ(o.kind, Outcome::Done) << c.name << ": " << o.message;
-        EXPECT_EQ(*o.pane, programText(c.program)) << c.name;
-    }
+    });
 }
 
 #undef PECK
@@ -135,38 +123,26 @@ TEST(GridHoles, HarmfulInputsAreRefusedWithNothingWritten)
 {
     static const std::string huge(400, '9'); // overflows a double
     static const std::string minusHuge = "-" + huge;
-    struct Refusal {
-        const char* name;
-        Changes changes;
-        const char* message;
-    };
-    const Refusal table[] = {
-        {"start level below the final depth", {{9, "-3.001"}}, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ"},
+    expectRefusals(gridHoles(), grid3x2(), {
+        {{{9, "-3.001"}}, 1, Outcome::Harmful, "BAŞLAMA MESAFESİ DELİK BOYUNDAN AŞAĞIDA OLAMAZ",
+         "start level below the final depth"},
         // Each count alone is small; their product is not.
-        {"counts whose product is huge", {{7, "100000"}, {6, "100000"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"counts whose product overflows an int", {{7, "3000000000"}, {6, "3000000000"}},
-         "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"one hole a row, rows without end", {{7, "1"}, {6, minusHuge.c_str()}},
-         "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"one row without end", {{7, huge.c_str()}, {6, "1"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"depth step too small to lower the level", {{4, "0.0000000000000000000001"}},
-         "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"tiny depth step", {{4, "0.00001"}, {7, "1"}, {6, "1"}}, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
-        {"overflowing X spacing", {{2, huge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-        {"overflowing Y spacing", {{3, minusHuge.c_str()}}, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
-    };
-    TempDrive drive;
-    ASSERT_EQ(generate(gridHoles(), example(), 1, drive.path(), nullptr).kind, Outcome::Done);
-    const std::string program = readFile(drive.programFile());
-    const std::string batch = readFile(drive.batchFile());
-    for (const Refusal& r : table) {
-        const Outcome o = generate(gridHoles(), example(r.changes), 1, drive.path(), nullptr);
-        EXPECT_EQ(o.kind, Outcome::Harmful) << r.name;
-        EXPECT_EQ(o.message, r.message) << r.name;
-        EXPECT_FALSE(o.pane.has_value()) << r.name;
-        EXPECT_EQ(readFile(drive.programFile()), program) << r.name;
-        EXPECT_EQ(readFile(drive.batchFile()), batch) << r.name;
-    }
+        {{{7, "100000"}, {6, "100000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "counts whose product is huge"},
+        {{{7, "3000000000"}, {6, "3000000000"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "counts whose product overflows an int"},
+        {{{7, "1"}, {6, minusHuge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "one hole a row, rows without end"},
+        {{{7, huge.c_str()}, {6, "1"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "one row without end"},
+        {{{4, "0.0000000000000000000001"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "depth step too small to lower the level"},
+        {{{4, "0.00001"}, {7, "1"}, {6, "1"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR",
+         "tiny depth step"},
+        {{{2, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ", "overflowing X spacing"},
+        {{{3, minusHuge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ",
+         "overflowing Y spacing"},
+    });
 }
 
 } // namespace
