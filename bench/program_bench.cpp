@@ -69,6 +69,10 @@ const std::vector<Row>& rows()
         // levels.
         {"Form10", 1, {"Text2=300", "Text9=16", "Text7=11", "Text4=1", "Text5=-33332", "Text6=100", "Text8=10",
                        "Text10=500", "Text13=800"}},
+        // 12 rings of spacing 10.231 from 120 outside the boss inward and the
+        // finishing circle, 30 lines a level, 33332 levels.
+        {"Form11", 1, {"Text2=250", "Text3=120", "Text9=16", "Text7=11", "Text4=1", "Text5=-33332", "Text6=100",
+                       "Text8=10", "Text10=500", "Text13=800"}},
         // A spiral of 10 turns, 27 lines a level (20 half circles, 2 closing
         // circles, 5 moves), 37036 levels: 10 + 27 x 37036 = 999982 lines.
         {"Form20", 1, {"Text5=-18518", "Text4=0.5", "Text2=117.3", "Text9=12.7", "Text7=24.6", "Text3=10",

@@ -8,6 +8,7 @@ const std::vector<const FormDescription*>& operationForms()
         &circular::circleFacingForm(),
         &circular::innerDiameterForm(),
         &circular::circularPocketForm(),
+        &circular::outerDiameterForm(),
         &circular::spiralForm(),
         &rectangular::areaFacingForm(),
         &rectangular::pocketForm(),

@@ -18,6 +18,7 @@ namespace kavro::circular {
 const FormDescription& circleFacingForm(); // Form3
 const FormDescription& innerDiameterForm(); // Form4
 const FormDescription& circularPocketForm(); // Form10
+const FormDescription& outerDiameterForm(); // Form11
 const FormDescription& spiralForm(); // Form20
 } // namespace kavro::circular
 

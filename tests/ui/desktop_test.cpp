@@ -165,6 +165,20 @@ TEST(OnDesktop, SecondClickOfADoubleClickDoesNotFallThroughToTheNewWindow)
     }
 }
 
+// The pocket form with its feed box and its output pane.
+class PocketFormOnDesktop : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(box && pane);
+    }
+
+    ScriptedServices services;
+    OperationWindow w{*findForm("Form8")};
+    QLineEdit* box = w.findChild<QLineEdit*>("Text6");
+    ProgramPane* pane = w.findChild<ProgramPane*>("Text1");
+};
+
 // The entries of a context menu with their enabled state, separators left out.
 std::vector<std::pair<QString, bool>> entries(QMenu& menu)
 {
@@ -175,13 +189,8 @@ std::vector<std::pair<QString, bool>> entries(QMenu& menu)
     return list;
 }
 
-TEST(OnDesktop, QtsOwnTextsAreTurkishAndThePaneMenuMatchesTheBoxes)
+TEST_F(PocketFormOnDesktop, QtsOwnTextsAreTurkishAndThePaneMenuMatchesTheBoxes)
 {
-    ScriptedServices services;
-    OperationWindow w(*findForm("Form8"));
-    auto* box = w.findChild<QLineEdit*>("Text6");
-    auto* pane = w.findChild<ProgramPane*>("Text1");
-    ASSERT_TRUE(box && pane);
     QGuiApplication::clipboard()->setText("G18");
 
     const struct {
@@ -217,13 +226,9 @@ TEST(OnDesktop, QtsOwnTextsAreTurkishAndThePaneMenuMatchesTheBoxes)
     EXPECT_EQ(message.button(QMessageBox::Ok)->text(), QString::fromUtf8("Tamam"));
 }
 
-TEST(OnDesktop, RightClickOnThePaneOpensItsMenuWhoseEntriesWork)
+TEST_F(PocketFormOnDesktop, RightClickOnThePaneOpensItsMenuWhoseEntriesWork)
 {
     DoubleClickInterval interval(kShortInterval);
-    ScriptedServices services;
-    OperationWindow w(*findForm("Form8"));
-    auto* pane = w.findChild<ProgramPane*>("Text1");
-    ASSERT_NE(pane, nullptr);
     pane->setProgramText("G17\r\nM30\r\n");
     w.show();
     outwait();
@@ -262,13 +267,8 @@ QRgb leftEdge(QWidget* c)
     return c->grab().toImage().pixel(0, c->height() / 2);
 }
 
-TEST(OnDesktop, PaneShowsTheBoxesFocusFrameWhileItHasTheFocus)
+TEST_F(PocketFormOnDesktop, PaneShowsTheBoxesFocusFrameWhileItHasTheFocus)
 {
-    ScriptedServices services;
-    OperationWindow w(*findForm("Form8"));
-    auto* box = w.findChild<QLineEdit*>("Text6");
-    auto* pane = w.findChild<ProgramPane*>("Text1");
-    ASSERT_TRUE(box && pane);
     w.show();
     QApplication::setActiveWindow(&w);
 
@@ -294,10 +294,8 @@ void press(QWidget& window, const char* focused, Qt::Key key)
     QTest::keyClick(window.windowHandle(), key);
 }
 
-TEST(OnDesktop, EnterPressesTheFocusedButtonAndSpaceStillTakesAPlane)
+TEST_F(PocketFormOnDesktop, EnterPressesTheFocusedButtonAndSpaceStillTakesAPlane)
 {
-    ScriptedServices services;
-    OperationWindow w(*findForm("Form8"));
     w.show();
     QApplication::setActiveWindow(&w);
     const std::pair<int, const char*> texts[] = {{2, "40"}, {3, "30"}, {9, "10"}, {7, "8"},

@@ -1,0 +1,54 @@
+#include "cycles/forms.h"
+#include "frame/window/operation_window.h"
+#include "scripted_services.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kavro::test {
+namespace {
+
+QRadioButton* radio(OperationWindow& w, const char* name)
+{
+    return w.findChild<QRadioButton*>(QString::fromUtf8(name));
+}
+
+// The sixth option button stands in the plane buttons' group: choosing it
+// takes the plane choice away, and a plane button takes it back.
+TEST(OuterDiameterWindow, Option1ClearsThePlaneChoiceAndIsClearedByIt)
+{
+    ScriptedServices services;
+    OperationWindow w(circular::outerDiameterForm());
+    w.show();
+    QRadioButton* option = radio(w, "Option1");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), QString::fromUtf8("KESME YÖNÜ SOL"));
+    EXPECT_EQ(option->parentWidget(), &w);
+    EXPECT_EQ(option->geometry(), QRect(px(960), px(5040), px(1815), px(255)));
+    EXPECT_FALSE(option->isChecked());
+
+    for (auto [n, text] : {std::pair{3, "8"}, {2, "30"}, {9, "10"}, {7, "5"}, {5, "-2"}, {13, "800"}})
+        w.box(n)->setText(QString::fromUtf8(text));
+    QTest::mouseClick(radio(w, "G18EKSİ"), Qt::LeftButton);
+    EXPECT_EQ(w.planeCode(), 3);
+
+    QTest::mouseClick(option, Qt::LeftButton);
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_EQ(w.planeCode(), 0);
+    QTest::mouseClick(w.findChild<QAbstractButton*>("KOD"), Qt::LeftButton);
+    EXPECT_EQ(services.messages, QStringList{QString::fromUtf8("İŞLEME YAPACAĞINIZ DÜZLEMİ SEÇİN !")});
+    EXPECT_TRUE(w.paneText().isEmpty());
+
+    QTest::mouseClick(radio(w, "G17"), Qt::LeftButton);
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_EQ(w.planeCode(), 1);
+    QTest::mouseClick(w.findChild<QAbstractButton*>("KOD"), Qt::LeftButton);
+    EXPECT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(w.paneText().startsWith("G17\r\nM08\r\nM03\r\nS800\r\nG0X28Y0\r\nZ0\r\n")) << w.paneText().toStdString();
+}
+
+} // namespace
+} // namespace kavro::test
