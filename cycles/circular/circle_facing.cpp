@@ -3,6 +3,7 @@
 // tool diameter beyond the circle, a half-circle lead-out arc, a lift and a
 // return to the centre on every level.
 
+#include "cycles/circular/diagram.h"
 #include "cycles/circular/ring.h"
 #include "cycles/forms.h"
 #include "frame/messages.h"
@@ -65,10 +66,7 @@ const FormDescription& circleFacingForm()
         .name = "Form3",
         .window = {
             .caption = "DAİRE ALAN TEMİZLEME",
-            .panels = {.names = {"plan_circle_facing", "side_view", "feed_sidestep", "tool_endmill"},
-                       .upperDivider = 6600,
-                       .lowerDivider = 6120,
-                       .middle = 2880},
+            .panels = ringPanels("plan_circle_facing"),
             .paneX = 10680,
             .backX = 12480,
             .backCaption = "DAİRE İŞLEMLERİ",
