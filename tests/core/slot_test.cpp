@@ -9,10 +9,9 @@ namespace {
 
 const FormDescription& slot() { return rectangular::slotForm(); }
 
-// The worked example's boxes: start level 1, final depth -2, depth step 2,
-// direction angle 0, slot length 50, tool 6, feed 2000, plunge feed 10,
-// slot width 16, cut direction 0, coolant 1, spindle 0, speed 800. Each case
-// changes what it names.
+// A slot 50 long and 16 wide along angle 0 with a tool of 6: start level
+// 1, final depth -2, depth step 2, feed 2000, plunge feed 10, cut direction
+// 0, coolant 1, spindle 0, speed 800. Each case changes what it names.
 BoxTexts example(const Changes& changes = {})
 {
     return changed(boxes({{7, "1"}, {5, "-2"}, {4, "2"}, {3, "0"}, {2, "50"}, {10, "6"}, {6, "2000"}, {8, "10"},
@@ -26,7 +25,7 @@ const char* kExample =
     "G1Z-2F10 G1X50.004Y5F2000 G2X50.004Y-5I-0.004J-5F2000 G1X0.004Y-5F2000 G2X0.004Y5I-0.004J5F2000 "
     "G0Z1 M09 M05 M30 %";
 
-TEST(StraightSlot, WorkedExampleFillsPaneAndProgramFile)
+TEST(StraightSlot, Slot50x16FillsPaneAndProgramFile)
 {
     TempDrive drive;
     const Outcome o = generate(slot(), example(), 1, drive.path(), nullptr);

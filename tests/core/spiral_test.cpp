@@ -9,9 +9,9 @@ namespace {
 
 const FormDescription& spiral() { return circular::spiralForm(); }
 
-// The worked example's boxes: final depth -3, depth step 2, end diameter
-// 60, tool 10, start diameter 20, turn count 2, feed 100, plunge feed 10,
-// coolant 1, spindle 0, speed 800. Each case changes what it names.
+// A spiral from diameter 20 out to 60 in two turns, tool 10, 3 deep in
+// steps of 2, feed 100, plunge feed 10, coolant 1, spindle 0, speed 800.
+// Each case changes what it names.
 BoxTexts example(const Changes& changes = {})
 {
     return changed(boxes({{5, "-3"}, {4, "2"}, {2, "60"}, {9, "10"}, {7, "20"}, {3, "2"}, {6, "100"}, {8, "10"},
@@ -27,7 +27,7 @@ const char* kExample =
     "G2X25I22.5J0F116.66 G2I-25J0F116.66 G2I-25J0F116.66 G0Z0.5 G0X5Y0 "
     "M09 M05 M30 %";
 
-TEST(SpiralClearing, WorkedExampleFillsPaneAndProgramFile)
+TEST(SpiralClearing, From20To60InTwoTurnsFillsPaneAndProgramFile)
 {
     TempDrive drive;
     const Outcome o = generate(spiral(), example(), 1, drive.path(), nullptr);
