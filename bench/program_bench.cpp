@@ -112,8 +112,9 @@ double since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// "Text12=0" sets box 12; false when the text is not of that shape.
-bool setBox(const char* setting, kavro::BoxTexts& texts)
+// "Text12=0" sets box 12; false when the text is not of that shape or the
+// form has no such box.
+bool setBox(const char* setting, const kavro::FormDescription& form, kavro::BoxTexts& texts)
 {
     const char* eq = std::strchr(setting, '=');
     if (std::strncmp(setting, "Text", 4) != 0 || !eq || eq == setting + 4)
@@ -124,6 +125,9 @@ bool setBox(const char* setting, kavro::BoxTexts& texts)
             return false;
         number = number * 10 + (*p - '0');
     }
+    const std::vector<int> boxes = form.readOrder();
+    if (std::find(boxes.begin(), boxes.end(), number) == boxes.end())
+        return false;
     texts[number] = eq + 1;
     return true;
 }
@@ -162,7 +166,7 @@ int runRow(const Row& row)
     }
     kavro::BoxTexts texts;
     for (const char* setting : row.boxes) {
-        if (!setBox(setting, texts)) {
+        if (!setBox(setting, *form, texts)) {
             std::printf("%-6s bad box setting: %s\n", row.form, setting);
             return 1;
         }
