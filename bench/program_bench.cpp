@@ -101,6 +101,9 @@ const std::vector<Row>& rows()
 }
 
 constexpr int kRounds = 5;
+// The goals: the sequence within this many times the floor, and a peak
+// memory within twice the program's size plus 10 MB.
+constexpr double kTimeGoal = 4;
 
 using Clock = std::chrono::steady_clock;
 
@@ -209,8 +212,9 @@ int runRow(const Row& row)
 
     const double peakMB = peakKiB * 1024 / 1e6;
     const double goalMB = 2 * (bytes / 1e6) + 10;
-    std::printf("%-6s %9zu %8.1f %9.3f %8.3f %7.1fx %9.1f %9.1f\n", row.form, lines, bytes / 1e6, best, bestFloor,
-                best / bestFloor, peakMB, goalMB);
+    const bool over = best > kTimeGoal * bestFloor || peakMB > goalMB;
+    std::printf("%-6s %9zu %8.1f %9.3f %8.3f %7.1fx %9.1f %9.1f%s\n", row.form, lines, bytes / 1e6, best, bestFloor,
+                best / bestFloor, peakMB, goalMB, over ? "  OVER GOAL" : "");
     return 0;
 }
 
