@@ -224,8 +224,9 @@ TEST(EveryForm, BoxesLieEachInsideOneDiagramPanel)
             p.y -= kDiagramPlace.y;
             const auto four = panels(d);
             EXPECT_TRUE(std::any_of(four.begin(), four.end(), [&](const Place& panel) { return inside(p, panel); }))
-                << where(*form, b.number) << " at " << text(p) << " on the diagram crosses a panel's edge (dividers: upper "
-                << d.upperDivider << ", lower " << d.lowerDivider << ", middle " << d.middle << ")";
+                << where(*form, b.number) << " at " << text(p)
+                << " on the diagram crosses a panel's edge (dividers: upper " << d.upperDivider << ", lower "
+                << d.lowerDivider << ", middle " << d.middle << ")";
         }
     }
 }
