@@ -29,7 +29,8 @@ TEST(MachineFieldChecks, RefuseExactlyPastTheirEdges)
         {"speed zero", refuseSpeedZero(), SpindleSpeed, {0}, {0.001, -1, 2000.1}, "İŞ MİLİ DEVİRİ 0 OLAMAZ"},
         {"spindle direction", refuseSpindleDirectionCode(), SpindleDirection, {2, 0.5, -1, 1.0001}, {0, 1},
          "İŞ MİLİ KOMUTU O VEYA 1 OLMALIDIR. 0=M03 , 1=M04"},
-        {"coolant", refuseCoolantCode(), Coolant, {2, 0.5, -1, 1.0001}, {0, 1}, "SU AÇ 0 VEYA 1 OLMALIDIR. 0=M09 , 1=M08"},
+        {"coolant", refuseCoolantCode(), Coolant, {2, 0.5, -1, 1.0001}, {0, 1},
+         "SU AÇ 0 VEYA 1 OLMALIDIR. 0=M09 , 1=M08"},
         {"cut direction", refuseCutDirectionCode(), CutDirection, {2, 0.5, -1, 1.0001}, {0, 1},
          "KESME YÖNÜ 0 VEYA 1 OLMALIDIR"},
     };

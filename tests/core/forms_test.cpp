@@ -94,6 +94,8 @@ bool endsWith(std::string_view s, std::string_view end)
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
+constexpr std::string_view kZeroEnd = " 0 OLAMAZ";
+
 // The zero check of a box: the chain's check "... 0 OLAMAZ" that refuses
 // when the box alone is 0, the other boxes holding distinct positive numbers.
 std::optional<std::string> zeroMessage(const FormDescription& form, int box)
@@ -105,23 +107,16 @@ std::optional<std::string> zeroMessage(const FormDescription& form, int box)
     Values zero = base;
     zero.box[static_cast<std::size_t>(box)] = 0;
     for (const Check& check : form.chain)
-        if (check.refuses(zero) && !check.refuses(base) && endsWith(check.message, " 0 OLAMAZ"))
+        if (check.refuses(zero) && !check.refuses(base) && endsWith(check.message, kZeroEnd))
             return check.message;
     return std::nullopt;
 }
 
 // A size (a length, a width, a diameter, a side step) is never negative.
-// The sizes the forms share, by the message their zero check shows: a box
-// checked with one of these is a size, refused when negative with the
-// message beside it.
-struct SharedSize {
-    const char* zero;
-    const char* negative;
-};
-constexpr SharedSize kSharedSizes[] = {
-    {msg::kLengthZero, msg::kLengthNegative},     {msg::kWidthZero, msg::kWidthNegative},
-    {msg::kDiameterZero, msg::kDiameterNegative}, {msg::kToolZero, msg::kToolNegative},
-    {msg::kSideStepZero, msg::kSideStepNegative},
+// The sizes the forms share, by the message of their zero check: a box
+// checked with one of these is a size.
+constexpr const char* kSharedSizes[] = {
+    msg::kLengthZero, msg::kWidthZero, msg::kDiameterZero, msg::kToolZero, msg::kSideStepZero,
 };
 
 TEST(EveryForm, RefusesEveryNegativeSizeWithAMessageNamingIt)
@@ -138,19 +133,19 @@ TEST(EveryForm, RefusesEveryNegativeSizeWithAMessageNamingIt)
             // The negative refusal names what the zero check names.
             const std::optional<std::string> zero = zeroMessage(*form, size.box);
             if (zero) {
-                EXPECT_EQ(std::string(size.message), zero->substr(0, zero->size() - 9) + " EKSİ OLAMAZ")
+                EXPECT_EQ(std::string(size.message), zero->substr(0, zero->size() - kZeroEnd.size()) + " EKSİ OLAMAZ")
                     << at << "'s negative refusal names another box than its zero check \"" << *zero << "\"";
             }
         }
         for (const BoxDesc& b : form->boxes) {
             const std::optional<std::string> zero = zeroMessage(*form, b.number);
-            for (const SharedSize& shared : kSharedSizes) {
-                if (zero != shared.zero)
+            for (const char* shared : kSharedSizes) {
+                if (zero != shared)
                     continue;
                 const auto listed = std::find_if(form->negativeSizes.begin(), form->negativeSizes.end(),
                                                  [&](const NegativeSize& s) { return s.box == b.number; });
                 EXPECT_TRUE(listed != form->negativeSizes.end())
-                    << where(*form, b.number) << " is a size (\"" << shared.zero << "\") but not refused when negative";
+                    << where(*form, b.number) << " is a size (\"" << shared << "\") but not refused when negative";
             }
         }
     }
@@ -229,8 +224,9 @@ TEST(EveryForm, BoxesLieEachInsideOneDiagramPanel)
             p.y -= kDiagramPlace.y;
             const auto four = panels(d);
             EXPECT_TRUE(std::any_of(four.begin(), four.end(), [&](const Place& panel) { return inside(p, panel); }))
-                << where(*form, b.number) << " at " << text(p) << " on the diagram crosses a panel's edge (dividers: upper "
-                << d.upperDivider << ", lower " << d.lowerDivider << ", middle " << d.middle << ")";
+                << where(*form, b.number) << " at " << text(p)
+                << " on the diagram crosses a panel's edge (dividers: upper " << d.upperDivider << ", lower "
+                << d.lowerDivider << ", middle " << d.middle << ")";
         }
     }
 }

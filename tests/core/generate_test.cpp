@@ -88,8 +88,8 @@ TEST(GenerateSequence, LevelLoopThatCannotLowerTheLevelRunsIntoTheLineBound)
     // Steps of 10^-22 toward -1000: from some level on a step no longer
     // changes the level, and the loop would not end by itself.
     TempDrive drive;
-    const Outcome o = generate(standIn(levelsPath), boxes({{DepthStep, "0.0000000000000000000001"}, {FinalDepth, "-1000"}}),
-                               1, drive.path(), nullptr);
+    const BoxTexts tinySteps = boxes({{DepthStep, "0.0000000000000000000001"}, {FinalDepth, "-1000"}});
+    const Outcome o = generate(standIn(levelsPath), tinySteps, 1, drive.path(), nullptr);
     EXPECT_EQ(o.kind, Outcome::Harmful);
     EXPECT_EQ(o.message, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR");
     EXPECT_FALSE(std::filesystem::exists(drive.programFile()));
