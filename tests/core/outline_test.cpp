@@ -41,6 +41,12 @@ TEST(RectangleOutline, ProgramsByteForByte)
          "G18 M08 M03 S800 G0X65Z0 Y0 "
          "G1Y2F10 G1X61Z0F500 G1Z-45 G1X-61 G1Z45 G1X61 G1Z0 G1X57Z0F500 G1Z-41 G1X-57 G1Z41 G1X57 G1Z0 "
          "G1X55Z0F500 G1Z-35 G1X-55 G1Z35 G1X55 G1Z0 G0Y1.5 G0X65Z0 G0Y0 M09 M05 M30 %"},
+        // A side step as wide as the tool: the one ring already lies on the
+        // final half-length, and the final ring follows it there.
+        {"side step equal to the tool", 1, {{7, "10"}},
+         "G17 M08 M03 S800 G0X65Y0 Z0 "
+         "G1Z-2F10 G1X55Y0F500 G1Y-45 G1X-55 G1Y45 G1X55 G1Y0 G1X55Y0F500 G1Y-35 G1X-55 G1Y35 G1X55 G1Y0 "
+         "G0Z-1.5 G0X65Y0 G0Z0 M09 M05 M30 %"},
         // Two levels, one clamped; the unrounded start point keeps its
         // decimals, the rings are rounded.
         {"two levels, tool 6.35", 1, {{9, "6.35"}, {10, "113.3"}, {15, "71.9"}, {5, "-1.5"}, {4, "1"}},
