@@ -96,6 +96,7 @@ TEST(CircleHoles, ChainRefusesInItsOrder)
         {{{6, "2000"}}, "DELME HIZI 0 OLAMAZ"},
         {{{8, "10"}}, "GAGA ADIMI 0 OLAMAZ"},
         {{{4, "-0"}}, "GAGA ADIMI 0 OLAMAZ"},
+        {{{4, ""}}, "GAGA ADIMI 0 OLAMAZ"},
         // The start level is tested after the whole chain.
         {{{4, "1"}, {7, "-6"}}, "İŞLEME YAPACAĞINIZ DÜZLEMİ SEÇİN !"},
     };

@@ -58,6 +58,18 @@ TEST(GenerateSequence, PaneProgramFileAndViewerBatchFile)
                                            "NCPlot.exe/ALANTEMIZLEME.TXT\r\nCls\r\nexit/b\r\n");
 }
 
+TEST(GenerateSequence, ShortFooterEndsWithM30AndThePercentSign)
+{
+    FormDescription form = standIn(linesPath);
+    form.footer = Footer::Short;
+    TempDrive drive;
+    const Outcome o = generate(form, boxes({{Lines, "1"}, {13, "800"}}), 1, drive.path(), nullptr);
+    ASSERT_EQ(o.kind, Outcome::Done) << o.message;
+    const std::string program = "G17\r\nM08\r\nM03\r\nS800\r\nG1X1\r\nM30\r\n%\r\n";
+    EXPECT_EQ(*o.pane, program);
+    EXPECT_EQ(readFile(drive.programFile()), program + "\r\n");
+}
+
 TEST(GenerateSequence, ReadBackRemovesEveryBlank)
 {
     TempDrive drive;
