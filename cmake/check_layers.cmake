@@ -6,7 +6,9 @@
 #   frame/            the shared frame: includes the frame only
 #   frame/window/     the frame's windows: the frame
 #   cycles/forms.*    the registry of forms: the frame and itself
-#   cycles/FAMILY/    one cycle family: the frame, the registry, the family
+#   cycles/panels.h   the diagram panels several families share: the frame
+#   cycles/FAMILY/    one cycle family: the frame, the registry, the shared
+#                     panels, the family
 #   app/window/       menus and the window registry: the frame, its windows,
 #                     the registry of forms, itself
 #
@@ -29,9 +31,9 @@ set(cycles_ALLOWED "${FRAME}" "^cycles/forms\\.h$")
 set(cycles_RULE "the registry of forms includes only the frame")
 foreach(family rectangular circular drilling)
   set(family_${family}_FILES "cycles/${family}/*.h" "cycles/${family}/*.cpp")
-  set(family_${family}_ALLOWED "${FRAME}" "^cycles/forms\\.h$" "^cycles/${family}/")
+  set(family_${family}_ALLOWED "${FRAME}" "^cycles/(forms|panels)\\.h$" "^cycles/${family}/")
   set(family_${family}_RULE
-      "a cycle of the ${family} family includes only the frame, cycles/forms.h and its own family")
+      "a cycle of the ${family} family includes only the frame, cycles/forms.h, cycles/panels.h and its own family")
 endforeach()
 set(app_window_FILES "app/window/*.h" "app/window/*.cpp")
 set(app_window_ALLOWED "^frame/" "^cycles/forms\\.h$" "^app/window/")

@@ -253,7 +253,7 @@ Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCo
     auto fail = [&](const char* step, int cause, const std::filesystem::path& path) {
         outcome.kind = Outcome::FileFailed;
         outcome.message = fileFailure(step, cause, path);
-        return outcome;
+        return std::move(outcome);
     };
 
     // A drive folder that cannot be made is the cause when its files then

@@ -77,15 +77,7 @@ private:
             p = makeReady(p, kMaxNumberText);
         return writeNumberText(p, value);
     }
-    char* put(char* p, const char* word)
-    {
-        for (; *word; ++word) {
-            if (p == end_)
-                p = makeReady(p, 1);
-            *p++ = *word;
-        }
-        return p;
-    }
+    char* put(char* p, const char* word) { return put(p, std::string_view(word)); }
     char* put(char* p, std::string_view word)
     {
         for (char c : word) {

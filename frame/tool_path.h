@@ -1,12 +1,26 @@
 #pragma once
 
+#include "frame/messages.h"
+
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace kavro {
 
 // The lift above a depth level after it is cut (level retract, chip-break
 // retract).
 inline constexpr double kRetractClearance = 0.5;
+
+// The refusal of the cycles that move at rapid between cuts at a start
+// level: one below the final depth would send those moves into the work
+// piece. A start level at the final depth is allowed.
+inline std::optional<std::string> refuseStartBelowDepth(double startLevel, double finalDepth)
+{
+    if (startLevel < finalDepth)
+        return msg::kStartBelowDepth;
+    return std::nullopt;
+}
 
 // The arc word of the cycles that turn by the cut direction: "G2" for 0,
 // "G3" for every other value.

@@ -3,7 +3,7 @@
 // tool diameter beyond the circle, a half-circle lead-out arc, a lift and a
 // return to the centre on every level.
 
-#include "cycles/circular/diagram.h"
+#include "cycles/panels.h"
 #include "cycles/circular/ring.h"
 #include "cycles/forms.h"
 #include "frame/messages.h"
@@ -66,7 +66,7 @@ const FormDescription& circleFacingForm()
         .name = "Form3",
         .window = {
             .caption = "DAİRE ALAN TEMİZLEME",
-            .panels = ringPanels("plan_circle_facing"),
+            .panels = millingPanels("plan_circle_facing"),
             .paneX = 10680,
             .backX = 12480,
             .backCaption = "DAİRE İŞLEMLERİ",

@@ -4,7 +4,7 @@
 // and a return to the centre on every level; the chain also restricts the
 // machine fields.
 
-#include "cycles/circular/diagram.h"
+#include "cycles/panels.h"
 #include "cycles/circular/ring.h"
 #include "cycles/forms.h"
 #include "frame/messages.h"
@@ -71,7 +71,7 @@ const FormDescription& circularPocketForm()
             .border = Border::Fixed,
             .opening = Opening::at(2250, 1830),
             .diagramName = "Picture2",
-            .panels = ringPanels("plan_circular_pocket"),
+            .panels = millingPanels("plan_circular_pocket"),
             .kodX = 10920,
             .backCaption = "DAİRE İŞLEMLERİ",
             .returnsTo = "Form15",

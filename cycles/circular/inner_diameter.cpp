@@ -4,7 +4,7 @@
 // off the finished wall, a lift and a return to the entry point on every
 // level.
 
-#include "cycles/circular/diagram.h"
+#include "cycles/panels.h"
 #include "cycles/circular/ring.h"
 #include "cycles/forms.h"
 #include "frame/messages.h"
@@ -75,7 +75,7 @@ const FormDescription& innerDiameterForm()
         .name = "Form4",
         .window = {
             .caption = "İÇ ÇAP İŞLEME",
-            .panels = ringPanels("plan_inner_diameter"),
+            .panels = millingPanels("plan_inner_diameter"),
             .paneX = 10680,
             .backX = 12480,
             .backCaption = "DAİRE İŞLEMLERİ",

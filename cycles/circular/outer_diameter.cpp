@@ -4,7 +4,7 @@
 // and a straight exit move outward, a lift and a return to the entry point
 // on every level; the chain also restricts the machine fields.
 
-#include "cycles/circular/diagram.h"
+#include "cycles/panels.h"
 #include "cycles/circular/ring.h"
 #include "cycles/forms.h"
 #include "frame/messages.h"
@@ -54,7 +54,7 @@ const FormDescription& outerDiameterForm()
         .window = {
             .caption = "DIŞ ÇAP İŞLEME",
             .border = Border::Fixed,
-            .panels = ringPanels("plan_outer_diameter"),
+            .panels = millingPanels("plan_outer_diameter"),
             .backCaption = "DAİRE İŞLEMLERİ",
             .returnsTo = "Form15",
             .planeGroupOption = PlaneGroupOption{"Option1", "KESME YÖNÜ SOL", {960, 5040, 1815, 255}},

@@ -1,6 +1,5 @@
 #include "cycles/drilling/peck.h"
 
-#include "frame/messages.h"
 #include "frame/tool_path.h"
 
 #include <cmath>
@@ -9,9 +8,7 @@ namespace kavro::drilling {
 
 std::optional<std::string> refusePeckInputs(const PeckInputs& in)
 {
-    if (in.startLevel < in.finalDepth)
-        return msg::kStartBelowDepth;
-    return std::nullopt;
+    return refuseStartBelowDepth(in.startLevel, in.finalDepth);
 }
 
 void PeckSequence::start()

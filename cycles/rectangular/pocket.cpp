@@ -3,6 +3,7 @@
 // centre, a lift and a return to the centre on every level.
 
 #include "cycles/forms.h"
+#include "cycles/panels.h"
 #include "frame/messages.h"
 #include "frame/tool_path.h"
 
@@ -81,12 +82,7 @@ const FormDescription& pocketForm()
         .window = {
             .caption = "DÖRTGEN HAVUZ BOŞALTMA",
             .diagramName = "Picture2",
-            // The side view, feed and tool sketches are the circle forms'
-            // drawings, drawn for these dividers.
-            .panels = {.names = {"plan_pocket", "ring_side_view", "ring_feed_sidestep", "ring_tool_endmill"},
-                       .upperDivider = 6600,
-                       .lowerDivider = 6000,
-                       .middle = 2880},
+            .panels = millingPanels("plan_pocket"),
             .kodX = 10920,
             .backCaption = "DÖRTGEN İŞLEMLERİ",
             .returnsTo = "Form16",

@@ -100,12 +100,10 @@ void slotPath(const Values& v, const PlaneSetup& ps, Program& p)
 }
 
 // A start level below the slot's bottom would send the entry and the final
-// retract at rapid into the work piece; at the final depth it is allowed.
+// retract at rapid into the work piece.
 std::optional<std::string> startBelowDepth(const Values& v)
 {
-    if (v[StartLevel] < v[FinalDepth])
-        return msg::kStartBelowDepth;
-    return std::nullopt;
+    return refuseStartBelowDepth(v[StartLevel], v[FinalDepth]);
 }
 
 } // namespace

@@ -31,19 +31,25 @@ void click(QWidget& w, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-TEST(OperationWindow, Pocket40x30TypedIntoTheForm)
+// A 40 x 30 pocket, tool 10, side step 8, depth -3, speed 800, on G17.
+void typePocket40x30(OperationWindow& w)
 {
-    ScriptedServices services;
-    OperationWindow w(rectangular::pocketForm());
-    w.show();
     type(w, 2, "40");
     type(w, 3, "30");
     type(w, 9, "10");
     type(w, 7, "8");
     type(w, 5, "-3");
-    type(w, 4, "2");
     type(w, 13, "800");
     click(w, "G17");
+}
+
+TEST(OperationWindow, Pocket40x30TypedIntoTheForm)
+{
+    ScriptedServices services;
+    OperationWindow w(rectangular::pocketForm());
+    w.show();
+    typePocket40x30(w);
+    type(w, 4, "2");
     click(w, "KOD");
 
     EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join(" | ").toStdString();
@@ -59,13 +65,7 @@ TEST(OperationWindow, MissingViewerIsOneMessageAfterThePaneIsFilled)
     std::filesystem::remove(services.viewer());
     OperationWindow w(rectangular::pocketForm());
     w.show();
-    type(w, 2, "40");
-    type(w, 3, "30");
-    type(w, 9, "10");
-    type(w, 7, "8");
-    type(w, 5, "-3");
-    type(w, 13, "800");
-    click(w, "G17");
+    typePocket40x30(w);
     click(w, "KOD");
 
     EXPECT_EQ(services.messages,
