@@ -49,69 +49,12 @@ void writeFooter(Footer footer, Program& p)
     p.add("%");
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Every file is written or read whole in one call, so stdio keeps no
-// buffer of its own.
-File openFile(const std::filesystem::path& path, const char* mode)
-{
-    File f(std::fopen(path.c_str(), mode));
-    if (f)
-        std::setvbuf(f.get(), nullptr, _IONBF, 0);
-    return f;
-}
-
-// Creates or empties `path`, writes `data` through `write` and closes the
-// file. Returns 0, or the errno of the step that failed. A file that was
-// opened but not written whole is removed: no cut-off file stays behind.
-int writeFile(const std::filesystem::path& path, std::string_view data, const FileWrite& write)
-{
-    File file = openFile(path, "wb");
-    if (!file)
-        return errno;
-    errno = 0;
-    int cause = 0;
-    if (!data.empty() && write(file.get(), data) != data.size())
-        cause = errno ? errno : EIO;
-    errno = 0;
-    if (std::fclose(file.release()) != 0 && cause == 0)
-        cause = errno ? errno : EIO;
-    if (cause != 0) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    }
-    return cause;
-}
-
-// The cause of a failed file step in the operator's words, for the causes
-// the operator can set right; nullptr for the rest.
-const char* causeText(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "ERİŞİM İZNİ YOK";
-    case ENOSPC:
-    case EDQUOT:
-        return "DİSKTE BOŞ YER YOK";
-    case EISDIR:
-        return "AYNI ADDA BİR KLASÖR VAR";
-    case EROFS:
-        return "SALT OKUNUR DOSYA SİSTEMİ";
-    default:
-        return nullptr;
-    }
-}
-
-// The message of a failed file step: the step, its cause where it is one
-// of those above, and the path.
+// The message of a failed file step: the step, its cause where the
+// operator can set it right, and the path.
 std::string fileFailure(const char* step, int cause, const std::filesystem::path& path)
 {
     std::string message = step;
-    if (const char* text = causeText(cause))
+    if (const char* text = fileCauseText(cause))
         message.append(" (").append(text).append(")");
     return message + ": " + path.string();
 }
@@ -172,38 +115,6 @@ void toPaneText(std::string& text)
     }
 }
 
-namespace {
-
-// Reads the program file back into `text`, whose memory (that of the
-// program just written) it reuses, and makes it the pane's text. False when
-// the file cannot be read; `text` then holds the lines read so far.
-bool readBack(const std::filesystem::path& path, std::string& text)
-{
-    text.clear();
-    File in = openFile(path, "rb");
-    if (!in)
-        return false;
-    std::error_code ec;
-    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
-    // One byte beyond the expected size shows the file's end in one read.
-    text.resize(ec ? std::size_t{1} << 16 : static_cast<std::size_t>(expected) + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == text.size())
-            text.resize(2 * used);
-        const std::size_t n = std::fread(text.data() + used, 1, text.size() - used, in.get());
-        if (n == 0)
-            break;
-        used += n;
-    }
-    text.resize(used);
-    const bool ok = !std::ferror(in.get());
-    toPaneText(text);
-    return ok;
-}
-
-} // namespace
-
 std::optional<std::string> buildProgram(const FormDescription& form, const Values& v, Outcome& refusal)
 {
     for (const Check& check : form.chain) {
@@ -256,49 +167,49 @@ Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCo
         return std::move(outcome);
     };
 
-    // A drive folder that cannot be made is the cause when its files then
-    // cannot be created.
-    std::error_code driveError;
-    std::filesystem::create_directories(drive, driveError);
-    auto createCause = [&](int cause) { return cause == ENOENT && driveError ? driveError.value() : cause; };
-
-    // Create or empty the program file, then close it.
-    if (int cause = writeFile(programFile, {}, write))
-        return fail("PROGRAM DOSYASI OLUŞTURULAMADI", createCause(cause), programFile);
+    // Whether the program file can be made, before anything is written.
+    int cause = prepareFolder(drive);
+    if (cause == 0)
+        cause = checkFilePlace(programFile);
+    if (cause)
+        return fail("PROGRAM DOSYASI OLUŞTURULAMADI", cause, programFile);
     // The viewer batch file, written anew.
     {
         std::string batch;
         for (const std::string& line : batchLines())
             batch.append(line).append("\r\n");
-        if (int cause = writeFile(batchFile, batch, write))
+        if ((cause = replaceFile(batchFile, batch, write)))
             return fail("GÖRÜNTÜLEYİCİ DOSYASI YAZILAMADI", cause, batchFile);
     }
-    std::error_code ec;
-    if (!std::filesystem::remove(programFile, ec) || ec)
-        return fail("PROGRAM DOSYASI SİLİNEMEDİ", ec.value(), programFile);
     outcome.pane = std::string(); // the pane is cleared
 
-    // The program: header, cycle and footer, as built above.
-    if (int cause = writeFile(programFile, *program, write))
+    // The program: header, cycle and footer, as built above, written beside
+    // the program file of the last click, which stays until the new one is
+    // whole.
+    FileDraft draft;
+    if ((cause = draft.write(programFile, *program, write)))
         return fail("PROGRAM DOSYASI YAZILAMADI", cause, programFile);
     std::string pane = std::move(*program);
     program.reset();
 
-    errno = 0;
-    const bool readOk = readBack(programFile, pane);
-    if (!readOk) {
-        const int cause = errno;
+    // The read-back into the pane, in the memory of the program just
+    // written.
+    cause = readWhole(draft.path(), pane);
+    toPaneText(pane);
+    if (cause) {
         outcome.pane = std::move(pane);
         return fail("PROGRAM DOSYASI OKUNAMADI", cause, programFile);
     }
 
     // The rewrite from the pane: its text as one item, then CR LF.
     pane.append("\r\n");
-    const int rewriteCause = writeFile(programFile, pane, write);
+    cause = draft.write(programFile, pane, write);
+    if (cause == 0)
+        cause = draft.moveIntoPlace();
     pane.resize(pane.size() - 2);
     outcome.pane = std::move(pane);
-    if (rewriteCause)
-        return fail("PROGRAM DOSYASI YAZILAMADI", rewriteCause, programFile);
+    if (cause)
+        return fail("PROGRAM DOSYASI YAZILAMADI", cause, programFile);
 
     if (starter) {
         std::string failure = runViewerBatch(batchFile, drive, *starter);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "frame/files.h"
 #include "frame/form.h"
 #include "frame/viewer.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,18 +45,14 @@ Values convertValues(const FormDescription& form, const BoxTexts& texts, int pla
 // Returns the program's text, or fills `refusal` and returns nothing.
 std::optional<std::string> buildProgram(const FormDescription& form, const Values& values, Outcome& refusal);
 
-// Puts `data` into an open file and gives the number of bytes that went
-// in; when that falls short, errno tells why. The generate sequence uses
-// fwrite unless it is handed another.
-using FileWrite = std::function<std::size_t(std::FILE* file, std::string_view data)>;
-
 // The whole generate sequence of a click on "G KOD": check, build, then the
 // file steps on `drive` (the folder standing for C:), the read-back into the
 // pane, the program rewrite and, when a starter is given, the viewer launch.
-// A failed file step's message names the step, the cause where it is a
-// common one (no permission, no space left, a folder in the way, a
-// read-only file system) and the path; a file written only in part is
-// removed first.
+// Each file is written whole beside its place and only then moved over the
+// file of the last click, so that a failed step leaves the program file as
+// it was, the viewer batch file as it was or written anew, and no draft
+// behind. A failed file step's message names the step, the cause where the
+// operator can set it right (see fileCauseText) and the path.
 Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCode,
                  const std::filesystem::path& drive, ProcessStarter* starter, FileWrite write = {});
 

@@ -7,9 +7,17 @@
 
 namespace kavro {
 
-Program::Program(std::size_t maxLines) : maxLines_(maxLines)
+namespace {
+
+// Room beyond the byte bound for the line that passes it and is refused:
+// the line is written before it is measured.
+constexpr std::size_t kLineRoom = std::size_t{1} << 16;
+
+} // namespace
+
+Program::Program(std::size_t maxLines, std::size_t maxBytes) : maxLines_(maxLines), maxBytes_(maxBytes)
 {
-    text_.reserve(std::min(maxLines, kMaxLines) * 64);
+    text_.reserve(std::min({maxLines * kBytesPerLine, maxBytes, kMaxBytes}) + kLineRoom);
 #ifdef MADV_HUGEPAGE
     // A long program fills its memory page by page, and taking in a page
     // costs more than writing it; large pages take that cost a few hundred
@@ -28,7 +36,9 @@ char* Program::makeReady(char* p, std::size_t bytes)
 {
     constexpr std::size_t kStretch = std::size_t{1} << 18;
     const auto at = static_cast<std::size_t>(p - text_.data());
-    text_.resize(std::max(at + bytes, text_.size() + kStretch));
+    // Within the room set aside the stretch stops at its end, so that the
+    // text moves only for a line that does not fit in it.
+    text_.resize(std::max(at + bytes, std::min(text_.size() + kStretch, text_.capacity())));
     end_ = text_.data() + text_.size();
     return text_.data() + at;
 }

@@ -23,24 +23,35 @@ public:
 };
 
 // A whole program built in memory, line by line, before any file is
-// written. It holds at most `maxLines` lines; one more, or a value that is
-// not finite, refuses the program. Every loop of every cycle writes a line
-// per round, so this bound ends any loop that would not end by itself.
+// written. It holds at most `maxLines` lines and `maxBytes` bytes; a line
+// beyond either bound, or a value that is not finite, refuses the program.
+// Every loop of every cycle writes a line per round, so the line bound ends
+// any loop that would not end by itself; the byte bound keeps the program's
+// size in check when typed values of hundreds of digits make every line
+// hundreds of bytes long.
 class Program {
 public:
     static constexpr std::size_t kMaxLines = 1'000'000;
+    // An honest line is under about 50 bytes: a few words and coordinates
+    // of three decimals, and at worst an unrounded feed, a 15-digit entry
+    // point or a plunge residue such as 0.000000000000000138777878078145.
+    // The longest honest programs (a million lines) come to 9 to 26 MB. A
+    // bound of 64 bytes a line on average lies above every one of them, and
+    // refuses a program of outsized numbers after at most 64 MB of text.
+    static constexpr std::size_t kBytesPerLine = 64;
+    static constexpr std::size_t kMaxBytes = kMaxLines * kBytesPerLine;
 
-    // Sets aside room for lines of up to 64 bytes at once: only the part
-    // that is written takes memory, and the text never moves while it grows
-    // to that size.
-    explicit Program(std::size_t maxLines = kMaxLines);
+    // Sets aside room for the whole program at once, up to 64 bytes a line
+    // (and the byte bound): only the part that is written takes memory, and
+    // the text never moves while it grows to that size.
+    explicit Program(std::size_t maxLines = kMaxLines, std::size_t maxBytes = kMaxBytes);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     // Writes one line: its items back to back, ended by CR LF. Text items
     // (words, letters, the integer "0") are written as they are; a double is
     // written as its number text. A line is refused whole: nothing of it is
-    // written when it would pass the bound or holds a value not finite.
+    // written when it would pass a bound or holds a value not finite.
     template <typename... Items>
     void add(const Items&... items)
     {
@@ -53,7 +64,10 @@ public:
         char* p = text_.data() + size_;
         ((p = put(p, items)), ...);
         p = put(p, "\r\n");
-        size_ = static_cast<std::size_t>(p - text_.data());
+        const auto size = static_cast<std::size_t>(p - text_.data());
+        if (size > maxBytes_)
+            throw ProgramRefused(kTooLongMessage);
+        size_ = size;
         ++lines_;
     }
 
@@ -92,6 +106,7 @@ private:
     char* makeReady(char* p, std::size_t bytes);
 
     std::size_t maxLines_;
+    std::size_t maxBytes_;
     std::size_t lines_ = 0;
     // The program is text_[0, size_); the rest of text_ is made ready for
     // the lines to come.

@@ -82,16 +82,19 @@ TEST(CaseRunner, FailedFileStepExitsThree)
     EXPECT_EQ(run.out, "PROGRAM DOSYASI OLUŞTURULAMADI (AYNI ADDA BİR KLASÖR VAR): " + drive.programFile().string() + "\n");
 }
 
-TEST(CaseRunner, ProgramCutOffByAFileSizeLimitIsRemoved)
+TEST(CaseRunner, ProgramOverAFileSizeLimitKeepsTheLastProgram)
 {
     // A file size limit of 1024 bytes stops the real write part way, as a
-    // full drive does; the batch file fits, the program does not.
+    // full drive does; the batch file fits, the longer program does not.
     TempDrive drive;
+    ASSERT_EQ(runCase(drive, kExampleCase).exit, 0);
+    const std::string program = readFile(drive.programFile());
     const CaseRun run = runCase(drive, std::string(kExampleCase) + "Text5=-30\n", "trap '' XFSZ; ulimit -f 2; ");
     EXPECT_EQ(run.exit, 3);
-    EXPECT_EQ(run.out, "PROGRAM DOSYASI YAZILAMADI: " + drive.programFile().string() + "\n");
-    EXPECT_FALSE(std::filesystem::exists(drive.programFile()));
-    EXPECT_TRUE(std::filesystem::exists(drive.batchFile()));
+    EXPECT_EQ(run.out, "PROGRAM DOSYASI YAZILAMADI (DOSYA ÇOK BÜYÜK): " + drive.programFile().string() + "\n");
+    EXPECT_EQ(readFile(drive.programFile()), program);
+    const auto names = std::distance(std::filesystem::directory_iterator(drive.path()), {});
+    EXPECT_EQ(names, 3); // the case, the batch file and the program: no draft
 }
 
 TEST(CaseRunner, TextIsEverythingAfterTheFirstEqualsSign)

@@ -15,7 +15,7 @@ TEST(Program, LongLinesKeepEveryCharacter)
     const double big = -std::numeric_limits<double>::max();
     const double tiny = std::numeric_limits<double>::denorm_min();
     const std::string word(1000, 'W');
-    Program p(600);
+    Program p(600, 600 * 2000);
     std::string expected;
     for (int i = 0; i < 600; ++i) {
         p.add("G1X", big, std::string_view(word), tiny, "F", 0.5 * i);
@@ -37,6 +37,19 @@ TEST(Program, RefusedLineWritesNothing)
     p.add("M30");
     EXPECT_THROW(p.add("%"), ProgramRefused);
     EXPECT_EQ(p.text(), "G0X1.5\r\nM30\r\n");
+    EXPECT_EQ(p.lines(), 2u);
+}
+
+// The byte bound: a line that would take the program past it is refused
+// whole, one that ends exactly on it is written.
+TEST(Program, LineBeyondTheByteBoundIsRefused)
+{
+    Program p(100, 20);
+    p.add("G0X", 1.5); // 8 bytes with CR LF
+    EXPECT_THROW(p.add("G1X", 1234.5, "Y", 1.0), ProgramRefused); // 15 more
+    p.add("G1X", 1234.5, "Y"); // 12 more: 20
+    EXPECT_THROW(p.add("%"), ProgramRefused);
+    EXPECT_EQ(p.text(), "G0X1.5\r\nG1X1234.5Y\r\n");
     EXPECT_EQ(p.lines(), 2u);
 }
 

@@ -125,6 +125,10 @@ TEST(StraightSlot, MachineFieldsPassStrictlyInsideTheirRanges)
 TEST(StraightSlot, RefusalsInChainOrderLeaveEverythingAsItWas)
 {
     static const std::string huge(400, '9'); // overflows a double
+    // About 10^298: 199996 levels of five lines, 700 MB of text.
+    const std::string zeros(296, '0');
+    const std::string longSize = "8" + zeros, longWidth = "125" + zeros, longStep = "10" + zeros,
+                      longDepth = "-1999960" + zeros;
     expectRefusals(slot(), example(), {
         // A fresh form: the empty boxes and "-" convert to 0.
         {{{7, ""}, {5, "-"}, {4, "1"}, {2, ""}, {10, ""}, {9, ""}, {13, ""}}, 0, Outcome::Invalid,
@@ -157,6 +161,11 @@ TEST(StraightSlot, RefusalsInChainOrderLeaveEverythingAsItWas)
         // and never reaches the final depth.
         {{{4, "-1"}}, 1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR"},
         {{{3, huge.c_str()}}, 1, Outcome::Harmful, "BU DEĞERLERLE TAKIM YOLU HESAPLANAMAZ"},
+        // Sizes of about 10^298 fit in fewer lines than the line bound, but
+        // every line is hundreds of bytes long: the byte bound refuses them.
+        {{{2, longSize.c_str()}, {9, longWidth.c_str()}, {10, longSize.c_str()}, {4, longStep.c_str()},
+          {5, longDepth.c_str()}},
+         1, Outcome::Harmful, "BU DEĞERLERLE PROGRAM ÇOK UZUN OLUR", "sizes of 299 digits"},
     });
 }
 
