@@ -139,27 +139,21 @@ int checkFilePlace(const std::filesystem::path& place)
 int FileDraft::write(const std::filesystem::path& place, std::string_view data, const FileWrite& write)
 {
     discard();
-    std::optional<mode_t> mode;
-    if (int cause = examinePlace(place, target_, mode))
+    if (int cause = examinePlace(place, target_, mode_))
         return cause;
     int fd = -1;
     if (int cause = createDraft(target_, draft_, fd))
         return cause;
-    int cause = 0;
-    // The permissions of the file it replaces; a new file keeps those the
-    // creation gave it (0666 less the umask).
-    if (mode && ::fchmod(fd, *mode) != 0)
-        cause = errno;
-    std::unique_ptr<std::FILE, FileCloser> file(cause ? nullptr : ::fdopen(fd, "wb"));
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "wb"));
     if (!file) {
-        if (cause == 0)
-            cause = errno;
+        const int cause = errno;
         ::close(fd);
         discard();
         return cause;
     }
     // Written whole in one call, so stdio keeps no buffer of its own.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    int cause = 0;
     errno = 0;
     if (!data.empty() && write(file.get(), data) != data.size())
         cause = errno ? errno : EIO;
@@ -175,6 +169,11 @@ int FileDraft::moveIntoPlace()
 {
     if (draft_.empty())
         return ENOENT;
+    // The permissions of the file it replaces, given last so that the
+    // draft can be read back whatever they are; a new file keeps those its
+    // creation gave it (0666 less the umask).
+    if (mode_ && ::chmod(draft_.c_str(), *mode_) != 0)
+        return errno;
     if (::rename(draft_.c_str(), target_.c_str()) != 0)
         return errno;
     draft_.clear();

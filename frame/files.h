@@ -48,22 +48,23 @@ public:
     FileDraft& operator=(const FileDraft&) = delete;
 
     // Writes `data` into a new draft of the file at `place`, in place of
-    // any draft written before, and closes it. The draft takes the
-    // permissions of the file it replaces. Returns 0, or the cause; a draft
-    // written only in part is removed at once.
+    // any draft written before, and closes it. Returns 0, or the cause; a
+    // draft written only in part is removed at once.
     int write(const std::filesystem::path& place, std::string_view data, const FileWrite& write);
 
     // Where the draft is, while there is one.
     const std::filesystem::path& path() const { return draft_; }
 
     // Moves the draft over the file at its place (over the file a link
-    // there leads to, so that the link stays). Returns 0, or the cause.
+    // there leads to, so that the link stays), with the permissions of the
+    // file it replaces. Returns 0, or the cause.
     int moveIntoPlace();
 
 private:
     void discard();
 
     std::filesystem::path target_;
+    std::optional<mode_t> mode_; // the permissions of the file replaced
     std::filesystem::path draft_;
 };
 
