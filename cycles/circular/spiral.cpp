@@ -145,11 +145,13 @@ const FormDescription& spiralForm()
             .opening = Opening::windowSystem(),
             .background = std::nullopt,
             .diagramName = "Picture2",
-            // The end diameter's box stands below the upper row's middle, the
-            // turn count's past the lower row's.
+            // The end diameter's box stands low in the plan view, on the
+            // dimension under the disc: the rows meet far enough below it to
+            // leave it clear of their divider. The turn count's box stands
+            // past the lower row's middle.
             .panels = {.names = {"plan_spiral", "side_view_spiral", "feed_turns", "tool_endmill_spiral"},
                        .lowerDivider = 5700,
-                       .middle = 2790},
+                       .middle = 2880},
             .backCaption = "DAİRE İŞLEMLERİ",
             .returnsTo = "Form15",
             .firstFields = FirstFieldFrame::CoolantOneRow,

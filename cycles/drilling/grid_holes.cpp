@@ -73,7 +73,9 @@ const FormDescription& gridHolesForm()
         .name = "Form7",
         .window = {
             .caption = "IZGARADA DELİK DELME",
-            .panels = {.names = {"plan_grid_holes", "side_view_drill", "holes_grid", "tool_drill"},
+            // The feed sketch of the other patterns with the feed mark beside
+            // the downward arrow as well.
+            .panels = {.names = {"plan_grid_holes", "side_view_drill", "holes_grid", "tool_drill_grid"},
                        .lowerDivider = kDrillFeedDivider},
             .kodX = 10920,
             .backCaption = "DELME İŞLEMLERİ",

@@ -19,7 +19,8 @@ inline constexpr double kDegree = 3.14159265 / 180;
 
 // Where every hole pattern splits the lower half of its diagram, in twips
 // from its left edge: the pattern's sketch at the left takes the wider part,
-// and the feed sketch "tool_drill" is drawn for the narrower part.
+// and the feed sketches "tool_drill" and "tool_drill_grid" (the grid's, with
+// a feed mark by the downward arrow too) are drawn for the narrower part.
 inline constexpr int kDrillFeedDivider = 6480;
 
 // What a hole pattern hands over from its boxes, each as converted.

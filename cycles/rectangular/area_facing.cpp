@@ -101,7 +101,7 @@ const FormDescription& areaFacingForm()
             .width = 14820,
             .height = 6645,
             .border = Border::Fixed,
-            .panels = widePlanPanels("plan_area_facing"),
+            .panels = widePlanPanels("plan_area_facing", "side_view_area_facing", 6600),
             .paneX = 10680,
             .backX = 12480,
             .backCaption = "DÖRTGEN İŞLEMLERİ",

@@ -128,7 +128,7 @@ const FormDescription& outlineForm()
         .window = {
             .caption = "DÖRTGEN ÇEVRE TEMİZLEME",
             .diagramName = "Picture2",
-            .panels = widePlanPanels("plan_outline"),
+            .panels = widePlanPanels("plan_outline", "side_view_narrow", 6300),
             .backX = 12480,
             .backCaption = "DÖRTGEN İŞLEMLERİ",
             .returnsTo = "Form16",

@@ -170,12 +170,17 @@ void OperationWindow::buildStrip()
         planes_[i] = radio;
     }
     // A further option button in the plane buttons' group (a child of the
-    // window like them): selecting it clears the plane choice.
+    // window like them): selecting it clears the plane choice. It keeps the
+    // default colours, so it covers its place with the button face (its
+    // palette's button colour, which the window's background leaves as it
+    // is) rather than letting the diagram under it show through.
     if (const auto& option = form_.window.planeGroupOption) {
         auto* radio = new QRadioButton(QString::fromUtf8(option->caption), this);
         radio->setObjectName(QString::fromUtf8(option->name));
         const Place& p = option->place;
         radio->setGeometry(twipRect(p.x, p.y, p.w, p.h));
+        radio->setBackgroundRole(QPalette::Button);
+        radio->setAutoFillBackground(true);
     }
 
     // The machine fields, each with its label 1320 twips to its left.

@@ -209,7 +209,17 @@ std::array<Place, 4> panels(const DiagramPanels& d)
     }};
 }
 
-TEST(EveryForm, BoxesLieEachInsideOneDiagramPanel)
+// How near a box may come to a panel's edge: the blue border, two pixels
+// wide, straddles each divider, so a box nearer than two pixels to it
+// touches the line.
+constexpr int kBorderClearance = 2 * 15;
+
+Place within(const Place& panel, int margin)
+{
+    return {panel.x + margin, panel.y + margin, panel.w - 2 * margin, panel.h - 2 * margin};
+}
+
+TEST(EveryForm, BoxesLieEachInsideOneDiagramPanelClearOfItsBorder)
 {
     for (const FormDescription* form : operationForms()) {
         const DiagramPanels& d = form->window.panels;
@@ -223,10 +233,11 @@ TEST(EveryForm, BoxesLieEachInsideOneDiagramPanel)
             p.x -= kDiagramPlace.x;
             p.y -= kDiagramPlace.y;
             const auto four = panels(d);
-            EXPECT_TRUE(std::any_of(four.begin(), four.end(), [&](const Place& panel) { return inside(p, panel); }))
+            EXPECT_TRUE(std::any_of(four.begin(), four.end(),
+                                    [&](const Place& panel) { return inside(p, within(panel, kBorderClearance)); }))
                 << where(*form, b.number) << " at " << text(p)
-                << " on the diagram crosses a panel's edge (dividers: upper " << d.upperDivider << ", lower "
-                << d.lowerDivider << ", middle " << d.middle << ")";
+                << " on the diagram crosses or touches a panel's border (dividers: upper " << d.upperDivider
+                << ", lower " << d.lowerDivider << ", middle " << d.middle << ")";
         }
     }
 }

@@ -2,7 +2,10 @@
 #include "frame/window/operation_window.h"
 #include "scripted_services.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTest>
 
@@ -48,6 +51,26 @@ TEST(OuterDiameterWindow, Option1ClearsThePlaneChoiceAndIsClearedByIt)
     QTest::mouseClick(w.findChild<QAbstractButton*>("KOD"), Qt::LeftButton);
     EXPECT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(w.paneText().startsWith("G17\r\nM08\r\nM03\r\nS800\r\nG0X28Y0\r\nZ0\r\n")) << w.paneText().toStdString();
+}
+
+// In the default colours an option button covers its place with the
+// button face: the feed sketch under Option1 (the tool's grey base, its
+// outline, the white ground) does not show through around the caption.
+TEST(OuterDiameterWindow, Option1CoversTheDiagramWithTheButtonFace)
+{
+    ScriptedServices services;
+    OperationWindow w(circular::outerDiameterForm());
+    w.show();
+    QRadioButton* option = radio(w, "Option1");
+    ASSERT_NE(option, nullptr);
+    const QImage shot = w.grab().toImage();
+    const QRect r = option->geometry();
+    const std::string face = QGuiApplication::palette().color(QPalette::Button).name().toStdString();
+    // The top and the bottom row, above and below the caption and the
+    // indicator.
+    for (int y : {r.top(), r.bottom()})
+        for (int x = r.left(); x <= r.right(); ++x)
+            ASSERT_EQ(shot.pixelColor(x, y).name().toStdString(), face) << "at " << x << "," << y;
 }
 
 } // namespace
