@@ -19,15 +19,26 @@ QRadioButton* radio(OperationWindow& w, const char* name)
     return w.findChild<QRadioButton*>(QString::fromUtf8(name));
 }
 
+// The outer diameter form shown, with its option button beside the plane
+// buttons.
+class OuterDiameterWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.show();
+        option = radio(w, "Option1");
+        ASSERT_NE(option, nullptr);
+    }
+
+    ScriptedServices services;
+    OperationWindow w{circular::outerDiameterForm()};
+    QRadioButton* option = nullptr;
+};
+
 // The sixth option button stands in the plane buttons' group: choosing it
 // takes the plane choice away, and a plane button takes it back.
-TEST(OuterDiameterWindow, Option1ClearsThePlaneChoiceAndIsClearedByIt)
+TEST_F(OuterDiameterWindow, Option1ClearsThePlaneChoiceAndIsClearedByIt)
 {
-    ScriptedServices services;
-    OperationWindow w(circular::outerDiameterForm());
-    w.show();
-    QRadioButton* option = radio(w, "Option1");
-    ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->text(), QString::fromUtf8("KESME YÖNÜ SOL"));
     EXPECT_EQ(option->parentWidget(), &w);
     EXPECT_EQ(option->geometry(), QRect(px(960), px(5040), px(1815), px(255)));
@@ -56,13 +67,8 @@ TEST(OuterDiameterWindow, Option1ClearsThePlaneChoiceAndIsClearedByIt)
 // In the default colours an option button covers its place with the
 // button face: the feed sketch under Option1 (the tool's grey base, its
 // outline, the white ground) does not show through around the caption.
-TEST(OuterDiameterWindow, Option1CoversTheDiagramWithTheButtonFace)
+TEST_F(OuterDiameterWindow, Option1CoversTheDiagramWithTheButtonFace)
 {
-    ScriptedServices services;
-    OperationWindow w(circular::outerDiameterForm());
-    w.show();
-    QRadioButton* option = radio(w, "Option1");
-    ASSERT_NE(option, nullptr);
     const QImage shot = w.grab().toImage();
     const QRect r = option->geometry();
     const std::string face = QGuiApplication::palette().color(QPalette::Button).name().toStdString();
