@@ -60,42 +60,6 @@ int prepareFolder(const std::filesystem::path& folder)
 
 namespace {
 
-// What stands at a file's place: 0 when a file may be put there, or the
-// cause. `target` is where the file goes (the file a link there leads to),
-// `mode` the permissions of the file there, if any.
-int examinePlace(const std::filesystem::path& place, std::filesystem::path& target, std::optional<mode_t>& mode)
-{
-    target = place;
-    mode.reset();
-    struct stat st {};
-    if (::stat(place.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            return errno;
-        struct stat link {};
-        // Nothing there: the file is new. A link there that leads nowhere
-        // is not followed to make a file somewhere else.
-        return ::lstat(place.c_str(), &link) == 0 ? ENOENT : 0;
-    }
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    if (!S_ISREG(st.st_mode))
-        return kSpecialFile;
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return kReadOnlyFile;
-    if (::access(place.c_str(), W_OK) != 0)
-        return errno;
-    struct stat link {};
-    if (::lstat(place.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        std::error_code ec;
-        std::filesystem::path real = std::filesystem::canonical(place, ec);
-        if (ec)
-            return ec.value();
-        target = std::move(real);
-    }
-    mode = st.st_mode & 07777;
-    return 0;
-}
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -129,18 +93,49 @@ int createDraft(const std::filesystem::path& target, std::filesystem::path& draf
 
 } // namespace
 
-int checkFilePlace(const std::filesystem::path& place)
-{
-    std::filesystem::path target;
-    std::optional<mode_t> mode;
-    return examinePlace(place, target, mode);
-}
-
-int FileDraft::write(const std::filesystem::path& place, std::string_view data, const FileWrite& write)
+int FileDraft::choosePlace(const std::filesystem::path& place)
 {
     discard();
-    if (int cause = examinePlace(place, target_, mode_))
-        return cause;
+    target_.clear();
+    mode_.reset();
+    struct stat st {};
+    if (::stat(place.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            return errno;
+        struct stat link {};
+        // Nothing there: the file is new. A link there that leads nowhere
+        // is not followed to make a file somewhere else.
+        if (::lstat(place.c_str(), &link) == 0)
+            return ENOENT;
+        target_ = place;
+        return 0;
+    }
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!S_ISREG(st.st_mode))
+        return kSpecialFile;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return kReadOnlyFile;
+    if (::access(place.c_str(), W_OK) != 0)
+        return errno;
+    std::filesystem::path target = place;
+    struct stat link {};
+    if (::lstat(place.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code ec;
+        target = std::filesystem::canonical(place, ec);
+        if (ec)
+            return ec.value();
+    }
+    target_ = std::move(target);
+    mode_ = st.st_mode & 07777;
+    return 0;
+}
+
+int FileDraft::write(std::string_view data, const FileWrite& write)
+{
+    discard();
+    if (target_.empty())
+        return ENOENT;
     int fd = -1;
     if (int cause = createDraft(target_, draft_, fd))
         return cause;
@@ -217,9 +212,10 @@ int readWhole(const std::filesystem::path& path, std::string& text)
 int replaceFile(const std::filesystem::path& place, std::string_view data, const FileWrite& write)
 {
     FileDraft draft;
-    if (int cause = draft.write(place, data, write))
-        return cause;
-    return draft.moveIntoPlace();
+    int cause = draft.choosePlace(place);
+    if (cause == 0)
+        cause = draft.write(data, write);
+    return cause ? cause : draft.moveIntoPlace();
 }
 
 } // namespace kavro

@@ -31,11 +31,6 @@ const char* fileCauseText(int cause);
 // way, no permission to make it.
 int prepareFolder(const std::filesystem::path& folder);
 
-// Whether a file can be put at `place`: 0 when the name is free or holds a
-// regular file that may be written, or the cause. Never opens what is
-// there, so that a pipe of that name cannot hold the click.
-int checkFilePlace(const std::filesystem::path& place);
-
 // A file written whole under a name of its own beside the file it is to
 // replace, and moved over it only when it is whole and closed: until then
 // the file in place stays as it was. A draft that is not moved into place
@@ -47,10 +42,16 @@ public:
     FileDraft(const FileDraft&) = delete;
     FileDraft& operator=(const FileDraft&) = delete;
 
-    // Writes `data` into a new draft of the file at `place`, in place of
-    // any draft written before, and closes it. Returns 0, or the cause; a
+    // Takes `place` as the draft's place once it is sure a file can be put
+    // there: the name is free or holds a regular file that may be written.
+    // Returns 0, or the cause. Never opens what is there, so that a pipe
+    // of that name cannot hold the click.
+    int choosePlace(const std::filesystem::path& place);
+
+    // Writes `data` into a new draft for the place chosen, in place of any
+    // draft written before, and closes it. Returns 0, or the cause; a
     // draft written only in part is removed at once.
-    int write(const std::filesystem::path& place, std::string_view data, const FileWrite& write);
+    int write(std::string_view data, const FileWrite& write);
 
     // Where the draft is, while there is one.
     const std::filesystem::path& path() const { return draft_; }
@@ -63,7 +64,7 @@ public:
 private:
     void discard();
 
-    std::filesystem::path target_;
+    std::filesystem::path target_; // where the file goes
     std::optional<mode_t> mode_; // the permissions of the file replaced
     std::filesystem::path draft_;
 };

@@ -3,11 +3,7 @@
 #include "frame/input.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
-#include <memory>
-#include <system_error>
 
 namespace kavro {
 
@@ -168,9 +164,10 @@ Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCo
     };
 
     // Whether the program file can be made, before anything is written.
+    FileDraft draft;
     int cause = prepareFolder(drive);
     if (cause == 0)
-        cause = checkFilePlace(programFile);
+        cause = draft.choosePlace(programFile);
     if (cause)
         return fail("PROGRAM DOSYASI OLUŞTURULAMADI", cause, programFile);
     // The viewer batch file, written anew.
@@ -186,8 +183,7 @@ Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCo
     // The program: header, cycle and footer, as built above, written beside
     // the program file of the last click, which stays until the new one is
     // whole.
-    FileDraft draft;
-    if ((cause = draft.write(programFile, *program, write)))
+    if ((cause = draft.write(*program, write)))
         return fail("PROGRAM DOSYASI YAZILAMADI", cause, programFile);
     std::string pane = std::move(*program);
     program.reset();
@@ -203,7 +199,7 @@ Outcome generate(const FormDescription& form, const BoxTexts& texts, int planeCo
 
     // The rewrite from the pane: its text as one item, then CR LF.
     pane.append("\r\n");
-    cause = draft.write(programFile, pane, write);
+    cause = draft.write(pane, write);
     if (cause == 0)
         cause = draft.moveIntoPlace();
     pane.resize(pane.size() - 2);
